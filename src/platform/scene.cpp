@@ -1,0 +1,241 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+
+#include "platform/audio.h"
+#include "platform/game.h"
+#include "platform/physics.h"
+
+namespace sr {
+
+Scene::Scene(Game& game, int index) : game_(&game), index_(index), physics_(makePhysicsWorld(*this)) {}
+
+Scene::~Scene() {
+    tasks_.clear();
+    physics_.reset();
+    behaviours_.clear();
+    objects_.clear();
+}
+
+Object& Scene::create(std::string name, Object* parent) {
+    auto owned = std::unique_ptr<Object>(new Object(*this, nextId_++, std::move(name)));
+    Object& o = *owned;
+    objects_.push_back(std::move(owned));
+    if (parent) o.setParent(parent, false);
+    return o;
+}
+
+Object& Scene::instantiate(const Template& t) {
+    Object& o = t.build(*this);
+    runCreatedHooks();
+    return o;
+}
+
+Object& Scene::instantiate(const Template& t, Vec3 position) {
+    Object& o = t.build(*this);
+    o.setPosition(position);
+    runCreatedHooks();
+    return o;
+}
+
+Object& Scene::instantiate(const Template& t, Vec3 position, float rotationDegrees) {
+    Object& o = t.build(*this);
+    o.setPosition(position);
+    o.setRotation(rotationDegrees);
+    runCreatedHooks();
+    return o;
+}
+
+void Scene::destroy(Object& object, float delaySeconds) {
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({Ref<Object>(object), delaySeconds});
+        return;
+    }
+    markDestroyed(object);
+}
+
+void Scene::markDestroyed(Object& object) {
+    if (object.destroyPending_) return;
+    object.destroyPending_ = true;
+    destroyQueue_.push_back(&object);
+    for (Object* c : object.children_) markDestroyed(*c);
+}
+
+void Scene::removeComponent(Component& component) {
+    if (component.removalPending_) return;
+    component.removalPending_ = true;
+    removeQueue_.push_back(&component);
+}
+
+Object* Scene::findWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (o->tag == tag && !o->destroyPending_ && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<AudioSource*> Scene::activeAudioSources() const {
+    std::vector<AudioSource*> out;
+    for (auto& o : objects_) {
+        if (o->destroyPending_ || !o->activeInHierarchy()) continue;
+        for (auto* a : o->getAll<AudioSource>()) out.push_back(a);
+    }
+    return out;
+}
+
+void Scene::startTask(Behaviour& owner, Task task) {
+    if (task.done()) return;
+    tasks_.push_back({Ref<Behaviour>(owner), std::move(task), game_->frameCount()});
+}
+
+void Scene::callLater(Behaviour& owner, std::string method, float seconds) {
+    delayedCalls_.push_back({Ref<Behaviour>(owner), std::move(method), seconds});
+}
+
+void Scene::registerComponent(Component& c) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+}
+
+void Scene::activated(Object& object) {
+    (void)object;
+    runCreatedHooks();
+}
+
+void Scene::runCreatedHooks() {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->createdDone_ || b->removalPending_ || b->object().destroyPending_ || !b->object().activeInHierarchy()) continue;
+        b->createdDone_ = true;
+        b->created();
+    }
+}
+
+template <class Hook>
+void Scene::eachLive(Hook hook) {
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->setupDone_ && b->isLive()) hook(*b);
+    }
+}
+
+void Scene::runSetups() {
+    runCreatedHooks();
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->setupDone_ || !b->createdDone_ || !b->isLive()) continue;
+        b->setupDone_ = true;
+        b->setup();
+    }
+}
+
+void Scene::runFixedStep() {
+    runSetups();
+    eachLive([](Behaviour& b) { b.fixedStep(); });
+    physics_->step(game_->time().fixedDelta());
+    physics_->dispatchContacts();
+    flush();
+}
+
+void Scene::runFrame() {
+    runSetups();
+    eachLive([](Behaviour& b) { b.frame(); });
+}
+
+void Scene::runDelayed(float scaledDelta) {
+    if (scaledDelta <= 0) return;
+    for (std::size_t i = 0; i < delayedDestroys_.size(); ++i) {
+        auto& d = delayedDestroys_[i];
+        d.remaining -= scaledDelta;
+        if (d.remaining <= 0 && d.object) markDestroyed(*d.object);
+    }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.remaining <= 0 || !d.object; });
+
+    const std::size_t n = delayedCalls_.size();
+    std::vector<std::size_t> due;
+    for (std::size_t i = 0; i < n; ++i) {
+        delayedCalls_[i].remaining -= scaledDelta;
+        if (delayedCalls_[i].remaining <= 0) due.push_back(i);
+    }
+    // Take the due calls out first: a call may ask for more delayed calls.
+    std::vector<DelayedCall> running;
+    for (std::size_t i : due) running.push_back(delayedCalls_[i]);
+    std::size_t k = 0;
+    std::erase_if(delayedCalls_, [&](const DelayedCall&) {
+        const std::size_t idx = k++;
+        return idx < n && std::find(due.begin(), due.end(), idx) != due.end();
+    });
+    for (auto& c : running) {
+        Behaviour* b = c.owner.get();
+        if (b && !b->removalPending_ && !b->object().destroyPending_) b->callByName(c.method);
+    }
+}
+
+void Scene::runTasks() {
+    const std::size_t n = tasks_.size();
+    const auto frame = game_->frameCount();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* owner = tasks_[i].owner.get();
+        if (!owner || owner->removalPending_ || owner->object().destroyPending_) {
+            tasks_[i].dropped = true;
+            continue;
+        }
+        // A task's first stretch ran when it was started; the next one waits for the next frame.
+        if (tasks_[i].startedFrame == frame || !owner->object().activeInHierarchy()) continue;
+        tasks_[i].task.resume();
+    }
+    std::erase_if(tasks_, [](const RunningTask& t) { return t.dropped || t.task.done(); });
+}
+
+void Scene::runAfterFrame() {
+    eachLive([](Behaviour& b) { b.afterFrame(); });
+}
+
+void Scene::flush() {
+    while (!destroyQueue_.empty() || !removeQueue_.empty()) {
+        auto removed = std::move(removeQueue_);
+        removeQueue_.clear();
+        auto destroyed = std::move(destroyQueue_);
+        destroyQueue_.clear();
+
+        for (Component* c : removed)
+            if (!c->object().destroyPending_) physics_->releaseComponent(*c);
+        for (Object* o : destroyed) physics_->releaseObject(*o);
+
+        std::erase_if(behaviours_, [](Behaviour* b) { return b->removalPending_ || b->object().destroyPending_; });
+        for (Component* c : removed) {
+            Object& o = c->object();
+            if (o.destroyPending_) continue;
+            std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        for (Object* o : destroyed)
+            if (o->parent_ && !o->parent_->destroyPending_) std::erase(o->parent_->children_, o);
+        std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyPending_; });
+
+        // Removing bodies ends their contacts; those handlers may ask for more removals.
+        physics_->dispatchContacts();
+    }
+}
+
+// The other object may already be on its way out: a shock that destroys itself on its first
+// contact must still reach every collider it touched in that step.
+void Scene::deliverContact(Object& receiver, const Contact& contact, ContactPhase phase) {
+    if (receiver.destroyPending_) return;
+    std::vector<Behaviour*> targets;
+    for (auto& c : receiver.components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.push_back(b);
+    for (Behaviour* b : targets) {
+        if (!b->createdDone_ || !b->isLive()) continue;
+        if (!b->setupDone_) {
+            b->setupDone_ = true;
+            b->setup();
+        }
+        if (receiver.destroyPending_) return;
+        switch (phase) {
+            case ContactPhase::Begin: b->contactBegin(contact); break;
+            case ContactPhase::Persist: b->contactPersist(contact); break;
+            case ContactPhase::End: b->contactEnd(contact); break;
+        }
+    }
+}
+
+}  // namespace sr

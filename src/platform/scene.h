@@ -1,0 +1,118 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/task.h"
+
+namespace sr {
+
+class AudioSource;
+class Game;
+class PhysicsWorld;
+
+// A recipe for an object: a prefab function that builds it (with children, components and
+// references) in the given scene at the template's own position and rotation.
+struct Template {
+    std::function<Object&(Scene&)> build;
+    explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+enum class ContactPhase { Begin, Persist, End };
+
+// One scene: its objects, their behaviours, delayed work and its physics world.
+// Destruction and component removal only mark; they take effect at the next safe point,
+// between passes, so nothing is freed while a pass or a physics callback is running.
+class Scene {
+public:
+    Scene(Game& game, int index);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Game& game() const { return *game_; }
+    int index() const { return index_; }
+    PhysicsWorld& physics() const { return *physics_; }
+
+    Object& create(std::string name, Object* parent = nullptr);
+    // Builds the template and places it; created hooks of its active behaviours run before this returns.
+    Object& instantiate(const Template& t);
+    Object& instantiate(const Template& t, Vec3 position);
+    Object& instantiate(const Template& t, Vec3 position, float rotationDegrees);
+
+    void destroy(Object& object, float delaySeconds = 0);
+    void removeComponent(Component& component);
+
+    // First active object with the tag, or nullptr.
+    Object* findWithTag(std::string_view tag) const;
+    // Audio sources on active objects, in creation order.
+    std::vector<AudioSource*> activeAudioSources() const;
+    // Every object, in creation order (the drawing and the checks walk this).
+    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // Advances the task once per frame, after the frame hooks, until it ends or its owner is destroyed.
+    void startTask(Behaviour& owner, Task task);
+    void callLater(Behaviour& owner, std::string method, float seconds);
+
+    // Runs created hooks of every behaviour that has not had one and whose object is active.
+    // Level builders call it once the whole scene exists and its references are wired.
+    void runCreatedHooks();
+
+    // The passes of one frame, run by Game in order.
+    void runSetups();
+    void runFixedStep();
+    void runFrame();
+    void runDelayed(float scaledDelta);
+    void runTasks();
+    void runAfterFrame();
+    // The safe point: applies requested destructions and component removals.
+    void flush();
+
+    // Delivers a contact to the live behaviours of `receiver` (used by the physics world).
+    void deliverContact(Object& receiver, const Contact& contact, ContactPhase phase);
+
+private:
+    friend class Object;
+    void registerComponent(Component& c);
+    void markDestroyed(Object& object);
+    void activated(Object& object);
+    template <class Hook>
+    void eachLive(Hook hook);
+
+    struct DelayedCall {
+        Ref<Behaviour> owner;
+        std::string method;
+        float remaining;
+    };
+    struct DelayedDestroy {
+        Ref<Object> object;
+        float remaining;
+    };
+    struct RunningTask {
+        Ref<Behaviour> owner;
+        Task task;
+        std::uint64_t startedFrame = 0;
+        bool dropped = false;
+    };
+
+    Game* game_;
+    int index_;
+    unsigned long long nextId_ = 1;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<Component*> removeQueue_;
+    std::vector<DelayedCall> delayedCalls_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<RunningTask> tasks_;
+    std::unique_ptr<PhysicsWorld> physics_;
+};
+
+}  // namespace sr
