@@ -43,6 +43,12 @@ public:
     // Pixels between the tops of two lines of text at the font's own size.
     int lineHeight() const { return lineHeight_; }
 
+    // For tools and tests that build a library in memory.
+    void addSprite(std::string name, PixelImage image) { sprites_[std::move(name)] = std::move(image); }
+    void addSound(std::string name, SoundSamples sound) { sounds_[std::move(name)] = std::move(sound); }
+    void addGlyph(char c, PixelImage image) { glyphs_[c] = std::move(image); }
+    void setLineHeight(int pixels) { lineHeight_ = pixels; }
+
     const std::map<std::string, PixelImage, std::less<>>& sprites() const { return sprites_; }
     const std::map<std::string, SoundSamples, std::less<>>& sounds() const { return sounds_; }
 
