@@ -1,6 +1,7 @@
 #include "platform/game.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sr {
 
@@ -37,7 +38,8 @@ void Game::loadScene(int index) {
 std::shared_ptr<const SceneLoad> Game::loadSceneInBackground(int index) {
     auto load = std::make_shared<SceneLoad>();
     load->index = index;
-    load->requestedFrame = frames_;
+    // Asked between frames, the next frame counts as the asking one.
+    load->requestedFrame = inFrame_ ? frames_ : frames_ + 1;
     backgroundLoads_.push_back(load);
     return load;
 }
@@ -78,7 +80,7 @@ void Game::frame(float unscaledDelta) {
     time_.elapsed_ += unscaledDelta * time_.timeScale_;
 
     s.runFrame();
-    s.runDelayed(time_.delta());
+    s.runDelayed();
     s.runTasks();
     s.runAfterFrame();
     s.flush();

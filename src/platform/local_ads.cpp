@@ -1,6 +1,7 @@
 #include "platform/local_ads.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sr {
 

@@ -48,7 +48,7 @@ Object& Scene::instantiate(const Template& t, Vec3 position, float rotationDegre
 
 void Scene::destroy(Object& object, float delaySeconds) {
     if (delaySeconds > 0) {
-        delayedDestroys_.push_back({Ref<Object>(object), delaySeconds});
+        delayedDestroys_.push_back({Ref<Object>(object), game_->time().elapsed() + delaySeconds});
         return;
     }
     markDestroyed(object);
@@ -88,7 +88,7 @@ void Scene::startTask(Behaviour& owner, Task task) {
 }
 
 void Scene::callLater(Behaviour& owner, std::string method, float seconds) {
-    delayedCalls_.push_back({Ref<Behaviour>(owner), std::move(method), seconds});
+    delayedCalls_.push_back({Ref<Behaviour>(owner), std::move(method), game_->time().elapsed() + seconds});
 }
 
 void Scene::registerComponent(Component& c) {
@@ -141,28 +141,18 @@ void Scene::runFrame() {
     eachLive([](Behaviour& b) { b.frame(); });
 }
 
-void Scene::runDelayed(float scaledDelta) {
-    if (scaledDelta <= 0) return;
-    for (std::size_t i = 0; i < delayedDestroys_.size(); ++i) {
-        auto& d = delayedDestroys_[i];
-        d.remaining -= scaledDelta;
-        if (d.remaining <= 0 && d.object) markDestroyed(*d.object);
-    }
-    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.remaining <= 0 || !d.object; });
+void Scene::runDelayed() {
+    const double now = game_->time().elapsed();
+    for (auto& d : delayedDestroys_)
+        if (d.due <= now && d.object) markDestroyed(*d.object);
+    std::erase_if(delayedDestroys_, [now](const DelayedDestroy& d) { return d.due <= now || !d.object; });
 
-    const std::size_t n = delayedCalls_.size();
-    std::vector<std::size_t> due;
-    for (std::size_t i = 0; i < n; ++i) {
-        delayedCalls_[i].remaining -= scaledDelta;
-        if (delayedCalls_[i].remaining <= 0) due.push_back(i);
-    }
     // Take the due calls out first: a call may ask for more delayed calls.
     std::vector<DelayedCall> running;
-    for (std::size_t i : due) running.push_back(delayedCalls_[i]);
-    std::size_t k = 0;
-    std::erase_if(delayedCalls_, [&](const DelayedCall&) {
-        const std::size_t idx = k++;
-        return idx < n && std::find(due.begin(), due.end(), idx) != due.end();
+    std::erase_if(delayedCalls_, [&](const DelayedCall& c) {
+        if (c.due > now) return false;
+        running.push_back(c);
+        return true;
     });
     for (auto& c : running) {
         Behaviour* b = c.owner.get();

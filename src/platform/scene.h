@@ -69,7 +69,7 @@ public:
     void runSetups();
     void runFixedStep();
     void runFrame();
-    void runDelayed(float scaledDelta);
+    void runDelayed();
     void runTasks();
     void runAfterFrame();
     // The safe point: applies requested destructions and component removals.
@@ -86,14 +86,15 @@ private:
     template <class Hook>
     void eachLive(Hook hook);
 
+    // Due times are on the game's scaled clock, so many short frames do not round a call late.
     struct DelayedCall {
         Ref<Behaviour> owner;
         std::string method;
-        float remaining;
+        double due;
     };
     struct DelayedDestroy {
         Ref<Object> object;
-        float remaining;
+        double due;
     };
     struct RunningTask {
         Ref<Behaviour> owner;
