@@ -1,0 +1,99 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace sr {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "usage: sparkrun [options]\n"
+           "  --level N           start at scene N (0 the main menu, 1 to 30 the levels)\n"
+           "  --headless          no window and no audio device; fixed frame delta of 1/62 s\n"
+           "  --frames N          stop after N frames\n"
+           "  --seed N            seed of the random generator (default 1)\n"
+           "  --prefs DIR         keep the preferences store in DIR instead of the player's own\n"
+           "  --record FILE       write the button presses and releases to FILE\n"
+           "  --replay FILE       play back a recorded FILE, checking it as it goes\n"
+           "  --screenshot FILE   save the last frame as PNG\n"
+           "  --log FILE          also write the diagnostic log to FILE\n"
+           "  --check-levels [FILES]  check the given level files (default: all) and exit\n"
+           "  --help              this text\n";
+}
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("a frame count");
+            long long n = 0;
+            if (!v) return std::nullopt;
+            if (!parseNumber(*v, n) || n < 0) {
+                error = "--frames expects a count of frames of 0 or more, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.frames = n;
+        } else if (a == "--level") {
+            const std::string* v = value("a scene index");
+            if (!v) return std::nullopt;
+            if (!parseNumber(*v, cl.level) || cl.level < 0 || cl.level > 30) {
+                error = "--level expects a scene index from 0 to 30, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            const std::string* v = value("a number");
+            if (!v) return std::nullopt;
+            if (!parseNumber(*v, cl.seed)) {
+                error = "--seed expects a whole number of 0 or more, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--prefs" || a == "--record" || a == "--replay" || a == "--screenshot" || a == "--log") {
+            const std::string* v = value(a == "--prefs" ? "a folder" : "a file");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = a + " expects a non-empty path";
+                return std::nullopt;
+            }
+            std::string& target = a == "--prefs"    ? cl.prefsDir
+                                  : a == "--record" ? cl.recordFile
+                                  : a == "--replay" ? cl.replayFile
+                                  : a == "--log"    ? cl.logFile
+                                                    : cl.screenshotFile;
+            target = *v;
+        } else if (a == "--check-levels") {
+            cl.checkLevels = true;
+            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) cl.checkFiles.push_back(args[++i]);
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if (!cl.recordFile.empty() && !cl.replayFile.empty()) {
+        error = "--record and --replay cannot be used together";
+        return std::nullopt;
+    }
+    return cl;
+}
+
+}  // namespace sr

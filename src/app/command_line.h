@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sr {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<long long> frames;
+    int level = 0;
+    std::uint64_t seed = 1;
+    std::string prefsDir;
+    std::string recordFile;
+    std::string replayFile;
+    std::string screenshotFile;
+    std::string logFile;
+    bool checkLevels = false;
+    std::vector<std::string> checkFiles;
+    bool help = false;
+};
+
+// Parses argv; on a bad flag returns nothing and puts the reason in `error`.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+const char* usageText();
+
+}  // namespace sr
