@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/ads.h"
@@ -68,6 +69,9 @@ public:
     void openScene(int index);
 
     void frame(float unscaledDelta);
+
+    // Told of every press and release of an on-screen button, with the button's name.
+    std::function<void(const std::string& button, bool press)> buttonObserver;
 
 private:
     std::unique_ptr<Scene> build(int index);

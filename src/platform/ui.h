@@ -50,17 +50,9 @@ public:
     // Touch area grows by this many canvas pixels on each side, for thumbs.
     float touchMargin = 12;
 
-    void press() {
-        if (!interactable || held_) return;
-        held_ = true;
-        for (auto& h : std::vector<std::function<void()>>(onPress)) h();
-    }
-    void release() {
-        if (!held_) return;
-        held_ = false;
-        if (!interactable) return;
-        for (auto& h : std::vector<std::function<void()>>(onRelease)) h();
-    }
+    // Both tell the game's button observer (recording) before running the handlers.
+    void press();
+    void release();
     bool held() const { return held_; }
 
 private:
