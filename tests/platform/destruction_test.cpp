@@ -11,9 +11,9 @@ namespace {
 class Destroyer : public Behaviour {
 public:
     Ref<Object> target;
-    int frames = 0;
+    int* frames = nullptr;
     void frame() override {
-        ++frames;
+        if (frames) ++*frames;
         if (target) scene().destroy(*target);
     }
 };
@@ -21,13 +21,17 @@ public:
 TEST(Destruction, DuringAPassNeverSkipsAnotherObjectsCall) {
     test::TestGame t;
     std::vector<Destroyer*> all;
-    for (int i = 0; i < 6; ++i) all.push_back(&t.scene().create("o" + std::to_string(i)).add<Destroyer>());
+    int frames[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        all.push_back(&t.scene().create("o" + std::to_string(i)).add<Destroyer>());
+        all.back()->frames = &frames[i];
+    }
     all[1]->target = all[0]->object();  // an earlier one
     all[2]->target = all[2]->object();  // itself
     all[3]->target = all[5]->object();  // a later one
     t.step(1);
-    EXPECT_EQ(all[0]->frames, 1);
-    EXPECT_EQ(all[4]->frames, 1);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(frames[i], 1) << i;
+    EXPECT_EQ(frames[5], 0);  // marked before its turn: it is on its way out
     EXPECT_EQ(t.scene().objectCount(), 3u);  // o1, o3, o4 survive
 }
 
