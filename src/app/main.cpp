@@ -1,11 +1,13 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <iostream>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "content/level_checker.h"
 #include "platform/game.h"
 #include "platform/headless_device.h"
 #include "platform/local_ads.h"
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
         std::printf("%s", sr::usageText());
         return 0;
     }
+    if (cl->checkLevels) return sr::runLevelChecker(cl->checkFiles, std::cout);
 
     sr::Log log;
     if (!cl->logFile.empty() && !log.openFile(cl->logFile)) {

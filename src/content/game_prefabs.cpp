@@ -1,0 +1,13 @@
+#include "content/game_prefabs.h"
+
+#include "content/terrain_prefabs.h"
+
+namespace sr {
+
+PrefabRegistry gamePrefabs() {
+    PrefabRegistry registry;
+    registerTerrainPrefabs(registry);
+    return registry;
+}
+
+}  // namespace sr

@@ -1,0 +1,16 @@
+#pragma once
+#include "content/level_map.h"
+#include "content/prefab_registry.h"
+
+namespace sr {
+
+class Scene;
+
+// Builds a level into a fresh scene: the registry's fixed parts, then every map object through
+// the prefab of its type, then the wiring steps, in that order. An unknown type, a shape the
+// prefab does not take, a missing, ill-typed or unused property or a failed wiring throws
+// LevelError; the scene is emptied first, so a level is built whole or not at all. The
+// created hooks are left to the caller (Game runs them after its scene builder).
+void buildLevel(const LevelMap& map, const PrefabRegistry& registry, Scene& scene);
+
+}  // namespace sr

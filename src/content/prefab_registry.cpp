@@ -1,0 +1,32 @@
+#include "content/prefab_registry.h"
+
+#include <stdexcept>
+
+namespace sr {
+
+bool accepts(Shapes shapes, MapShape shape) {
+    const unsigned bit = shape == MapShape::Point ? 1u : shape == MapShape::Rectangle ? 2u : 4u;
+    return (static_cast<unsigned>(shapes) & bit) != 0;
+}
+
+void PrefabRegistry::add(const std::string& type, Build build, Shapes shapes) {
+    if (!prefabs_.emplace(type, Prefab{std::move(build), shapes, {}}).second)
+        throw std::logic_error("prefab type \"" + type + "\" registered twice");
+}
+
+void PrefabRegistry::addRule(std::string_view type, ObjectRule rule) {
+    auto it = prefabs_.find(type);
+    if (it == prefabs_.end()) throw std::logic_error("rule for unregistered prefab type \"" + std::string(type) + "\"");
+    it->second.rules.push_back(std::move(rule));
+}
+
+void PrefabRegistry::addLevelRule(LevelRule rule) { levelRules_.push_back(std::move(rule)); }
+
+void PrefabRegistry::addFixedPart(FixedPart part) { fixedParts_.push_back(std::move(part)); }
+
+const PrefabRegistry::Prefab* PrefabRegistry::find(std::string_view type) const {
+    auto it = prefabs_.find(type);
+    return it == prefabs_.end() ? nullptr : &it->second;
+}
+
+}  // namespace sr

@@ -1,0 +1,16 @@
+#pragma once
+#include "content/prefab_registry.h"
+
+namespace sr {
+
+// Terrain drawn as rectangles and polygons whose type is its tag: ground, stones, logs,
+// static platforms, water, hostile objects, spikes, snags, push-down zones and the markers
+// that walkers and the police chaser react to. Each becomes an object with that tag, a static
+// body and one collider, solid or trigger as the tag's contacts need.
+void registerTerrainPrefabs(PrefabRegistry& registry);
+
+// The terrain object for the placed rectangle or polygon, for prefabs that add behaviours
+// to terrain (water, spikes): tagged with the type, static body, box or polygon collider.
+Object& buildTerrain(PrefabContext& ctx, bool trigger);
+
+}  // namespace sr

@@ -1,0 +1,263 @@
+#include "content/tiled_reader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "content/level_error.h"
+
+namespace sr {
+
+namespace {
+
+using nlohmann::json;
+
+// Turns nlohmann's "[json.exception...] parse error at line 3, column 7: syntax error ..."
+// into its last part; the line number is computed from the byte offset instead.
+std::string syntaxReason(const char* what) {
+    std::string s = what;
+    const auto column = s.find("column ");
+    const auto colon = s.find(": ", column == std::string::npos ? 0 : column);
+    return colon == std::string::npos ? s : s.substr(colon + 2);
+}
+
+std::string quoted(const json& j) { return j.dump(); }
+
+class Reader {
+public:
+    explicit Reader(std::string file) { map_.file = std::move(file); }
+
+    LevelMap read(const json& doc) {
+        const std::string where = "map";
+        if (!doc.is_object()) fail(where, "expected a JSON object at the top, as Tiled saves a map");
+        if (auto type = optString(doc, "type", where); type && *type != "map")
+            fail(where, "expected 'type' \"map\", found \"" + *type + "\"");
+        if (auto o = optString(doc, "orientation", where); o && *o != "orthogonal")
+            fail(where, "expected an orthogonal map, found \"" + *o + "\"");
+        if (optBool(doc, "infinite", where).value_or(false))
+            fail(where, "infinite maps are not supported; untick Infinite in the map properties");
+        for (const char* key : {"tilewidth", "tileheight"})
+            if (integer(doc, key, where) != static_cast<int>(kPixelsPerUnit))
+                fail(where, std::string("expected '") + key + "' 32 (one grid cell is one world unit)");
+        const int width = integer(doc, "width", where);
+        const int height = integer(doc, "height", where);
+        if (width <= 0 || height <= 0) fail(where, "expected a positive 'width' and 'height' in tiles");
+        heightPx_ = static_cast<double>(height) * kPixelsPerUnit;
+        map_.size = {static_cast<float>(width), static_cast<float>(height)};
+        if (doc.contains("properties")) map_.properties = readProperties(doc["properties"], "map properties");
+
+        const json& layers = member(doc, "layers", where);
+        if (!layers.is_array()) fail(where, "expected 'layers' to be an array");
+        readLayers(layers, 0, 0);
+        checkReferences();
+        return std::move(map_);
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& where, const std::string& what) const {
+        throw LevelError(map_.file + ": " + where + ": " + what);
+    }
+
+    const json& member(const json& o, const char* key, const std::string& where) const {
+        auto it = o.find(key);
+        if (it == o.end()) fail(where, std::string("expected '") + key + "'");
+        return *it;
+    }
+    std::optional<double> optNumber(const json& o, const char* key, const std::string& where) const {
+        auto it = o.find(key);
+        if (it == o.end()) return std::nullopt;
+        if (!it->is_number()) fail(where, std::string("expected '") + key + "' to be a number, found " + quoted(*it));
+        return it->get<double>();
+    }
+    double number(const json& o, const char* key, const std::string& where) const {
+        member(o, key, where);
+        return *optNumber(o, key, where);
+    }
+    int integer(const json& o, const char* key, const std::string& where) const {
+        const json& v = member(o, key, where);
+        if (!v.is_number_integer()) fail(where, std::string("expected '") + key + "' to be a whole number, found " + quoted(v));
+        return v.get<int>();
+    }
+    std::optional<std::string> optString(const json& o, const char* key, const std::string& where) const {
+        auto it = o.find(key);
+        if (it == o.end()) return std::nullopt;
+        if (!it->is_string()) fail(where, std::string("expected '") + key + "' to be a string, found " + quoted(*it));
+        return it->get<std::string>();
+    }
+    std::optional<bool> optBool(const json& o, const char* key, const std::string& where) const {
+        auto it = o.find(key);
+        if (it == o.end()) return std::nullopt;
+        if (!it->is_boolean()) fail(where, std::string("expected '") + key + "' to be true or false, found " + quoted(*it));
+        return it->get<bool>();
+    }
+
+    void readLayers(const json& layers, double offsetX, double offsetY) {
+        for (const json& layer : layers) {
+            if (!layer.is_object()) fail("map", "expected every layer to be a JSON object");
+            const std::string where = "layer '" + optString(layer, "name", "layer").value_or("") + "'";
+            const std::string type = optString(layer, "type", where).value_or("");
+            const double x = offsetX + optNumber(layer, "offsetx", where).value_or(0);
+            const double y = offsetY + optNumber(layer, "offsety", where).value_or(0);
+            if (layer.contains("properties") && !layer["properties"].empty())
+                fail(where, "layer properties are not used; put them on the map or on its objects");
+            if (type == "objectgroup") {
+                const json& objects = member(layer, "objects", where);
+                if (!objects.is_array()) fail(where, "expected 'objects' to be an array");
+                for (const json& o : objects) readObject(o, where, x, y);
+            } else if (type == "group") {
+                const json& inner = member(layer, "layers", where);
+                if (!inner.is_array()) fail(where, "expected 'layers' to be an array");
+                readLayers(inner, x, y);
+            } else if (type == "tilelayer") {
+                const json& data = member(layer, "data", where);
+                const bool empty = data.is_array() && std::all_of(data.begin(), data.end(), [](const json& t) { return t == 0; });
+                if (!empty) fail(where, "tiles are not used; draw the level as objects on object layers");
+            } else {
+                fail(where, "expected an object layer or a group of them, found a layer of type \"" + type + "\"");
+            }
+        }
+    }
+
+    void readObject(const json& o, const std::string& layerWhere, double offsetX, double offsetY) {
+        if (!o.is_object()) fail(layerWhere, "expected every object to be a JSON object");
+        MapObject obj;
+        obj.id = integer(o, "id", layerWhere);
+        obj.name = optString(o, "name", layerWhere).value_or("");
+        const std::string where = describe(obj);
+        if (obj.id <= 0 || !ids_.insert(obj.id).second)
+            fail(where, "expected an id of its own; save the map with Tiled to renumber its objects");
+
+        const std::string cls = optString(o, "class", where).value_or("");
+        obj.type = cls.empty() ? optString(o, "type", where).value_or("") : cls;
+        if (obj.type.empty()) fail(where, "expected a type (Class in Tiled): a terrain tag or a prefab name");
+        if (o.contains("template")) fail(where, "object templates are not supported; detach the object from its template");
+        if (o.contains("gid")) fail(where, "tile objects are not supported; use a point, a rectangle or a polygon");
+        if (optBool(o, "ellipse", where).value_or(false)) fail(where, "ellipses are not supported; use a point, a rectangle or a polygon");
+        if (o.contains("polyline")) fail(where, "polylines are not supported; use a polygon");
+        if (o.contains("text")) fail(where, "text objects are not supported");
+
+        const double x = offsetX + number(o, "x", where);
+        const double y = offsetY + number(o, "y", where);
+        const double turn = optNumber(o, "rotation", where).value_or(0);
+        obj.rotation = turn == 0 ? 0.0f : static_cast<float>(-turn);
+
+        if (optBool(o, "point", where).value_or(false)) {
+            obj.shape = MapShape::Point;
+            obj.position = toWorld(x, y);
+        } else if (o.contains("polygon")) {
+            obj.shape = MapShape::Polygon;
+            obj.position = toWorld(x, y);
+            obj.outline = readOutline(o["polygon"], where);
+        } else {
+            obj.shape = MapShape::Rectangle;
+            const double w = optNumber(o, "width", where).value_or(0);
+            const double h = optNumber(o, "height", where).value_or(0);
+            if (w <= 0 || h <= 0) fail(where, "expected a rectangle with a positive width and height, or a point");
+            // Tiled places a rectangle by its top-left corner and turns it about that corner.
+            const Vec2 half = rotated({static_cast<float>(w / 2), static_cast<float>(-h / 2)}, obj.rotation);
+            obj.position = toWorld(x, y) + Vec2{half.x, half.y} * (1 / kPixelsPerUnit);
+            obj.size = {static_cast<float>(w / kPixelsPerUnit), static_cast<float>(h / kPixelsPerUnit)};
+        }
+        if (o.contains("properties")) obj.properties = readProperties(o["properties"], where);
+        map_.objects.push_back(std::move(obj));
+    }
+
+    Vec2 toWorld(double x, double y) const {
+        return {static_cast<float>(x / kPixelsPerUnit), static_cast<float>((heightPx_ - y) / kPixelsPerUnit)};
+    }
+
+    std::vector<Vec2> readOutline(const json& points, const std::string& where) const {
+        if (!points.is_array() || points.size() < 3) fail(where, "expected a polygon of at least 3 points");
+        std::vector<Vec2> outline;
+        for (const json& p : points) {
+            if (!p.is_object()) fail(where, "expected every polygon point to be an object with 'x' and 'y'");
+            outline.push_back({static_cast<float>(number(p, "x", where) / kPixelsPerUnit),
+                               static_cast<float>(-number(p, "y", where) / kPixelsPerUnit)});
+        }
+        double area = 0;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            area += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+        }
+        if (std::abs(area) < 1e-6) fail(where, "expected a polygon that encloses an area");
+        if (area < 0) std::reverse(outline.begin(), outline.end());
+        return outline;
+    }
+
+    std::vector<MapProperty> readProperties(const json& props, const std::string& where) const {
+        if (!props.is_array()) fail(where, "expected 'properties' to be an array, as Tiled saves them");
+        std::vector<MapProperty> out;
+        std::set<std::string> names;
+        for (const json& p : props) {
+            if (!p.is_object()) fail(where, "expected every property to be an object with 'name', 'type' and 'value'");
+            const std::string name = optString(p, "name", where).value_or("");
+            if (name.empty()) fail(where, "expected every property to have a name");
+            if (!names.insert(name).second) fail(where, "property '" + name + "' appears twice");
+            const std::string type = optString(p, "type", where).value_or("string");
+            const json& v = member(p, "value", where);
+            const std::string bad = "property '" + name + "': expected a value of type " + type + ", found " + quoted(v);
+            MapValue value;
+            if (type == "string") {
+                if (!v.is_string()) fail(where, bad);
+                value = v.get<std::string>();
+            } else if (type == "int") {
+                if (!v.is_number_integer()) fail(where, bad);
+                value = v.get<int>();
+            } else if (type == "float") {
+                if (!v.is_number()) fail(where, bad);
+                value = v.get<double>();
+            } else if (type == "bool") {
+                if (!v.is_boolean()) fail(where, bad);
+                value = v.get<bool>();
+            } else if (type == "object") {
+                if (!v.is_number_integer() || v.get<long long>() < 0) fail(where, bad);
+                value = MapRef{v.get<int>()};
+            } else {
+                fail(where, "property '" + name + "': type \"" + type + "\" is not used in levels; use string, int, float, bool or object");
+            }
+            out.push_back({name, std::move(value)});
+        }
+        return out;
+    }
+
+    void checkReferences() const {
+        auto check = [&](const std::vector<MapProperty>& props, const std::string& where) {
+            for (const auto& p : props)
+                if (const auto* ref = std::get_if<MapRef>(&p.value); ref && *ref && !ids_.count(ref->id))
+                    fail(where, "property '" + p.name + "' refers to object " + std::to_string(ref->id) + ", which is not in the map");
+        };
+        check(map_.properties, "map properties");
+        for (const auto& o : map_.objects) check(o.properties, describe(o));
+    }
+
+    LevelMap map_;
+    double heightPx_ = 0;
+    std::set<int> ids_;
+};
+
+}  // namespace
+
+LevelMap parseLevelMap(std::string_view text, std::string file) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
+        throw LevelError(file + ":" + std::to_string(line) + ": malformed JSON: " + syntaxReason(e.what()));
+    }
+    return Reader(std::move(file)).read(doc);
+}
+
+LevelMap readLevelMap(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LevelError(file.string() + ": cannot read the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseLevelMap(text.str(), file.string());
+}
+
+}  // namespace sr

@@ -1,0 +1,53 @@
+#include "content/level_scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "content/game_prefabs.h"
+#include "content/map_text.h"
+#include "harness/test_game.h"
+
+namespace sr {
+namespace {
+
+TEST(LevelScenes, MapsSceneIndexesToFilesAndBack) {
+    EXPECT_EQ(levelFile("lv", 3), std::filesystem::path("lv/03.tmj"));
+    EXPECT_EQ(levelFile("lv", 30), std::filesystem::path("lv/30.tmj"));
+    EXPECT_EQ(sceneIndexForFile("a/03.tmj"), 3);
+    EXPECT_EQ(sceneIndexForFile("a/30.tmj"), 30);
+    for (const char* other : {"a/00-sandbox.tmj", "a/00.tmj", "a/31.tmj", "a/3.tmj", "a/03.json"})
+        EXPECT_EQ(sceneIndexForFile(other), 1) << other;
+}
+
+TEST(LevelScenes, BuildsTheSandboxWithTheGamePrefabs) {
+    LevelScenes levels(defaultLevelFolder(), gamePrefabs());
+    test::TestGame t(1, [&](Scene& s) { levels.buildFrom(defaultLevelFolder() / "00-sandbox.tmj", s); });
+    EXPECT_FALSE(levels.takeFailure());
+    std::map<std::string, int> tags;
+    for (auto& o : t.scene().objects()) ++tags[o->tag];
+    EXPECT_EQ(tags, (std::map<std::string, int>{{"yer", 5}, {"tas", 2}, {"kutuk", 1}, {"takilma", 1}, {"deneme", 1}}));
+}
+
+// The game keeps running on an empty scene and the app shell learns why, once.
+TEST(LevelScenes, ABrokenLevelFileGivesAnEmptySceneAndItsError) {
+    const auto folder = std::filesystem::temp_directory_path() / ("sparkrun-scenes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "04.tmj") << test::mapText(R"({"id":1,"type":"yer","x":0,"y":0,"width":32,"height":32},
+                                                         {"id":2,"name":"x","type":"nosuch","x":0,"y":0,"point":true})");
+    LevelScenes levels(folder, gamePrefabs());
+    test::TestGame t(0, [&](Scene& s) { if (s.index() > 0) levels.build(s); });
+    t.game.openScene(4);
+    const std::string expected = (folder / "04.tmj").string() + ": object 2 (x): unknown type \"nosuch\": expected a terrain tag or a prefab name";
+    EXPECT_EQ(t.scene().objectCount(), 0u);
+    EXPECT_EQ(levels.takeFailure(), expected);
+    EXPECT_FALSE(levels.takeFailure());
+    EXPECT_NE(t.log.history().find(expected), std::string::npos);
+
+    t.game.openScene(5);
+    EXPECT_EQ(levels.takeFailure(), (folder / "05.tmj").string() + ": cannot read the file");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace sr

@@ -1,0 +1,181 @@
+#include "content/tiled_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "content/level_error.h"
+#include "content/map_text.h"
+
+namespace sr {
+namespace {
+
+using test::mapText;
+
+void expectNear(Vec2 actual, Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
+}
+
+TEST(TiledReader, ConvertsShapesToWorldUnitsWithYUp) {
+    const LevelMap map = parseLevelMap(mapText(R"(
+        {"id":1,"name":"ground","type":"yer","x":0,"y":288,"width":320,"height":32},
+        {"id":2,"type":"hacker","x":48,"y":256,"point":true},
+        {"id":3,"type":"tas","x":64,"y":64,"width":64,"height":32,"rotation":90},
+        {"id":4,"type":"yer","x":160,"y":288,"polygon":[{"x":0,"y":0},{"x":64,"y":-32},{"x":64,"y":0}]})"),
+                                       "m.tmj");
+    ASSERT_EQ(map.objects.size(), 4u);
+    expectNear(map.size, {10, 10});
+
+    const MapObject& ground = map.objects[0];
+    EXPECT_EQ(ground.type, "yer");
+    EXPECT_EQ(ground.name, "ground");
+    EXPECT_EQ(ground.shape, MapShape::Rectangle);
+    expectNear(ground.position, {5, 0.5f});
+    expectNear(ground.size, {10, 1});
+
+    EXPECT_EQ(map.objects[1].shape, MapShape::Point);
+    expectNear(map.objects[1].position, {1.5f, 2});
+
+    // Turned 90 degrees clockwise on screen about its top-left corner.
+    const MapObject& turned = map.objects[2];
+    EXPECT_FLOAT_EQ(turned.rotation, -90);
+    expectNear(turned.position, {1.5f, 7});
+    const WorldBox box = turned.bounds();
+    expectNear(box.min, {1, 6});
+    expectNear(box.max, {2, 8});
+
+    const MapObject& ramp = map.objects[3];
+    EXPECT_EQ(ramp.shape, MapShape::Polygon);
+    expectNear(ramp.position, {5, 1});
+    ASSERT_EQ(ramp.outline.size(), 3u);
+    double area = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Vec2 a = ramp.outline[i], b = ramp.outline[(i + 1) % 3];
+        area += a.x * b.y - b.x * a.y;
+    }
+    EXPECT_GT(area, 0) << "outline should run counterclockwise in world space";
+}
+
+TEST(TiledReader, ReadsEveryPropertyTypeAndTheClassName) {
+    const LevelMap map = parseLevelMap(mapText(R"(
+        {"id":7,"class":"saw","type":"","x":0,"y":0,"point":true,"properties":[
+            {"name":"s","type":"string","value":"hi"},{"name":"i","type":"int","value":-4},
+            {"name":"f","type":"float","value":2.5},{"name":"b","type":"bool","value":true},
+            {"name":"r","type":"object","value":7},{"name":"none","type":"object","value":0}]})",
+                                               R"({"name":"canavarSayisi","type":"int","value":3})"),
+                                       "m.tmj");
+    const MapObject& o = map.objects[0];
+    EXPECT_EQ(o.type, "saw");
+    EXPECT_EQ(std::get<std::string>(o.property("s")->value), "hi");
+    EXPECT_EQ(std::get<int>(o.property("i")->value), -4);
+    EXPECT_DOUBLE_EQ(std::get<double>(o.property("f")->value), 2.5);
+    EXPECT_TRUE(std::get<bool>(o.property("b")->value));
+    EXPECT_EQ(std::get<MapRef>(o.property("r")->value), MapRef{7});
+    EXPECT_FALSE(std::get<MapRef>(o.property("none")->value));
+    EXPECT_EQ(std::get<int>(map.properties.at(0).value), 3);
+}
+
+struct BrokenMap {
+    const char* what;
+    std::string text;
+    std::string message;
+    friend void PrintTo(const BrokenMap& m, std::ostream* os) { *os << m.what; }
+};
+
+class TiledReaderRefuses : public ::testing::TestWithParam<BrokenMap> {};
+
+TEST_P(TiledReaderRefuses, WithAMessageNamingTheFileAndPlace) {
+    try {
+        parseLevelMap(GetParam().text, "levels/x.tmj");
+        FAIL() << "accepted a broken map";
+    } catch (const LevelError& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().message);
+    }
+}
+
+const std::string kPoint = R"("x":0,"y":0,"point":true)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TiledReaderRefuses,
+    ::testing::Values(
+        BrokenMap{"syntax", "{\n\"width\": 10,\n\"height\" 10\n}",
+                  "levels/x.tmj:3: malformed JSON: syntax error while parsing object separator - unexpected number literal; expected ':'"},
+        BrokenMap{"truncated", "{\n\"layers\": [\n", "levels/x.tmj:3: malformed JSON: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+        BrokenMap{"tile size", R"({"width":10,"height":10,"tilewidth":16,"tileheight":16,"layers":[]})",
+                  "levels/x.tmj: map: expected 'tilewidth' 32 (one grid cell is one world unit)"},
+        BrokenMap{"infinite", R"({"infinite":true,"width":10,"height":10,"tilewidth":32,"tileheight":32,"layers":[]})",
+                  "levels/x.tmj: map: infinite maps are not supported; untick Infinite in the map properties"},
+        BrokenMap{"no layers", R"({"width":10,"height":10,"tilewidth":32,"tileheight":32})", "levels/x.tmj: map: expected 'layers'"},
+        BrokenMap{"tiles", R"({"width":1,"height":1,"tilewidth":32,"tileheight":32,"layers":[{"type":"tilelayer","name":"bg","data":[5]}]})",
+                  "levels/x.tmj: layer 'bg': tiles are not used; draw the level as objects on object layers"},
+        BrokenMap{"no type", mapText(R"({"id":3,"name":"rock",)" + kPoint + "}"),
+                  "levels/x.tmj: object 3 (rock): expected a type (Class in Tiled): a terrain tag or a prefab name"},
+        BrokenMap{"same id", mapText(R"({"id":3,"type":"a",)" + kPoint + R"(},{"id":3,"type":"b",)" + kPoint + "}"),
+                  "levels/x.tmj: object 3: expected an id of its own; save the map with Tiled to renumber its objects"},
+        BrokenMap{"ellipse", mapText(R"({"id":3,"type":"a","x":0,"y":0,"width":5,"height":5,"ellipse":true})"),
+                  "levels/x.tmj: object 3: ellipses are not supported; use a point, a rectangle or a polygon"},
+        BrokenMap{"flat rectangle", mapText(R"({"id":3,"type":"a","x":0,"y":0,"width":5,"height":0})"),
+                  "levels/x.tmj: object 3: expected a rectangle with a positive width and height, or a point"},
+        BrokenMap{"flat polygon", mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":[{"x":0,"y":0},{"x":1,"y":1},{"x":2,"y":2}]})"),
+                  "levels/x.tmj: object 3: expected a polygon that encloses an area"},
+        BrokenMap{"coordinate", mapText(R"({"id":3,"type":"a","x":"0","y":0,"point":true})"),
+                  "levels/x.tmj: object 3: expected 'x' to be a number, found \"0\""},
+        BrokenMap{"ill-typed value", mapText(R"({"id":3,"type":"a",)" + kPoint + R"(,"properties":[{"name":"can","type":"int","value":1.5}]})"),
+                  "levels/x.tmj: object 3: property 'can': expected a value of type int, found 1.5"},
+        BrokenMap{"unused type", mapText(R"({"id":3,"type":"a",)" + kPoint + R"(,"properties":[{"name":"tint","type":"color","value":"#ff0000ff"}]})"),
+                  "levels/x.tmj: object 3: property 'tint': type \"color\" is not used in levels; use string, int, float, bool or object"},
+        BrokenMap{"twice", mapText(R"({"id":3,"type":"a",)" + kPoint + R"(,"properties":[{"name":"k","type":"int","value":1},{"name":"k","type":"int","value":2}]})"),
+                  "levels/x.tmj: object 3: property 'k' appears twice"},
+        BrokenMap{"dangling", mapText(R"({"id":3,"name":"saw","type":"a",)" + kPoint + R"(,"properties":[{"name":"nokta1","type":"object","value":99}]})"),
+                  "levels/x.tmj: object 3 (saw): property 'nokta1' refers to object 99, which is not in the map"},
+        BrokenMap{"dangling from map", mapText("", R"({"name":"boss","type":"object","value":4})"),
+                  "levels/x.tmj: map properties: property 'boss' refers to object 4, which is not in the map"}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (c == ' ' || c == '-') c = '_';
+        return n;
+    });
+
+TEST(TiledReader, NamesAFileItCannotRead) {
+    EXPECT_THROW(readLevelMap("/nonexistent/levels/01.tmj"), LevelError);
+    try {
+        readLevelMap("/nonexistent/levels/01.tmj");
+    } catch (const LevelError& e) {
+        EXPECT_EQ(std::string(e.what()), "/nonexistent/levels/01.tmj: cannot read the file");
+    }
+}
+
+TEST(TiledReader, LoadsAMapSavedByTiled) {
+    const LevelMap map = readLevelMap(SPARKRUN_SOURCE_DIR "/tests/content/fixtures/tiled_saved.tmj");
+    ASSERT_EQ(map.objects.size(), 5u);
+    expectNear(map.size, {8, 6});
+    EXPECT_EQ(std::get<int>(map.properties.at(0).value), 1);
+
+    const MapObject& ground = map.objects[0];
+    EXPECT_EQ(ground.type, "yer");
+    expectNear(ground.position, {4, 0.5f});
+    expectNear(ground.size, {8, 1});
+
+    const MapObject& ramp = *map.object(MapRef{2});
+    EXPECT_EQ(ramp.shape, MapShape::Polygon);
+    expectNear(ramp.position, {5, 1});
+    const WorldBox rampBox = ramp.bounds();
+    expectNear(rampBox.min, {5, 1});
+    expectNear(rampBox.max, {7, 2});
+
+    const MapObject& log = *map.object(MapRef{3});
+    EXPECT_FLOAT_EQ(log.rotation, -90);
+    expectNear(log.position, {1.5f, 2});
+
+    // Inside a group layer moved by (32, -32) px.
+    const MapObject& start = *map.object(MapRef{4});
+    EXPECT_EQ(start.type, "probe");
+    EXPECT_EQ(start.shape, MapShape::Point);
+    expectNear(start.position, {2, 3});
+    EXPECT_EQ(std::get<MapRef>(start.property("target")->value), MapRef{5});
+    EXPECT_EQ(std::get<std::string>(start.property("label")->value), "merhaba");
+    expectNear(map.object(MapRef{5})->position, {6.5f, 4});
+}
+
+}  // namespace
+}  // namespace sr
