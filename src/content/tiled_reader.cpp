@@ -1,6 +1,8 @@
 #include "content/tiled_reader.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -25,6 +27,31 @@ std::string syntaxReason(const char* what) {
 }
 
 std::string quoted(const json& j) { return j.dump(); }
+
+bool fitsInt(const json& v) {
+    return v.is_number_unsigned() ? v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)
+                                  : v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+}
+
+double cross(Vec2 o, Vec2 a, Vec2 b) {
+    return static_cast<double>(a.x - o.x) * (b.y - o.y) - static_cast<double>(a.y - o.y) * (b.x - o.x);
+}
+
+bool segmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    const double d1 = cross(a, b, c), d2 = cross(a, b, d), d3 = cross(c, d, a), d4 = cross(c, d, b);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+// Whether two edges that share no corner cross each other.
+bool edgesCross(const std::vector<Vec2>& outline) {
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            if (segmentsCross(outline[i], outline[(i + 1) % n], outline[j], outline[(j + 1) % n])) return true;
+        }
+    return false;
+}
 
 class Reader {
 public:
@@ -78,7 +105,7 @@ private:
     }
     int integer(const json& o, const char* key, const std::string& where) const {
         const json& v = member(o, key, where);
-        if (!v.is_number_integer()) fail(where, std::string("expected '") + key + "' to be a whole number, found " + quoted(v));
+        if (!fitsInt(v)) fail(where, std::string("expected '") + key + "' to be a whole number, found " + quoted(v));
         return v.get<int>();
     }
     std::optional<std::string> optString(const json& o, const char* key, const std::string& where) const {
@@ -182,6 +209,7 @@ private:
             const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
             area += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
         }
+        if (edgesCross(outline)) fail(where, "expected a polygon whose edges do not cross");
         if (std::abs(area) < 1e-6) fail(where, "expected a polygon that encloses an area");
         if (area < 0) std::reverse(outline.begin(), outline.end());
         return outline;
@@ -204,7 +232,7 @@ private:
                 if (!v.is_string()) fail(where, bad);
                 value = v.get<std::string>();
             } else if (type == "int") {
-                if (!v.is_number_integer()) fail(where, bad);
+                if (!fitsInt(v)) fail(where, bad);
                 value = v.get<int>();
             } else if (type == "float") {
                 if (!v.is_number()) fail(where, bad);
@@ -213,7 +241,7 @@ private:
                 if (!v.is_boolean()) fail(where, bad);
                 value = v.get<bool>();
             } else if (type == "object") {
-                if (!v.is_number_integer() || v.get<long long>() < 0) fail(where, bad);
+                if (!fitsInt(v) || v.get<long long>() < 0) fail(where, bad);
                 value = MapRef{v.get<int>()};
             } else {
                 fail(where, "property '" + name + "': type \"" + type + "\" is not used in levels; use string, int, float, bool or object");
