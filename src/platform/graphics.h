@@ -44,6 +44,7 @@ public:
     float lifetime = 1;     // seconds
     float speed = 1;        // units per second
     float size = 0.15f;     // units
+    int sortingOrder = 0;
     bool playing = true;
     void play() { playing = true; }
     void stop() { playing = false; }

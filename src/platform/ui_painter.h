@@ -1,0 +1,49 @@
+#pragma once
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "platform/math.h"
+#include "platform/ui.h"
+
+struct SDL_Renderer;
+
+namespace sr {
+
+class AdPanel;
+class Scene;
+class TextureCache;
+
+// Draws the user interface of a scene on top of the world, in canvas pixels: every active
+// object with a UiRect, by its sorting order and then in creation order, shows its image
+// (a sprite, or a plain colour when it has none, cut by the fill amount from the left), its
+// button picture and its text label.
+//
+// A button's picture is its own image sprite when set, else the object's Image sprite; an Image
+// that is switched off hides the picture. A held button shows its pressed sprite, or a darker
+// picture when it has none; a button that is not interactable is drawn dimmed.
+//
+// Text uses the pixel font of the asset library: each character's glyph is drawn in the
+// label's colour at a whole multiple of the font's own size close to the label's font size,
+// and advances by the glyph's width plus one font pixel. A character the font lacks is tried
+// in upper case, then left as a gap. Lines split at '\n' and sit centred on the rectangle's
+// middle.
+class UiPainter {
+public:
+    UiPainter(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
+
+    // `controlsAlpha` fades the run, jump and shock buttons while a gamepad is in use.
+    void paint(const Scene& scene, float controlsAlpha);
+    void paintAdPanel(const AdPanel& panel);
+
+    // The buttons a gamepad stands in for.
+    static bool isControl(const Button& button);
+
+private:
+    void fill(const Rect& r, Color c);
+    void text(std::string_view text, const Rect& r, float fontSize, Color c, TextLabel::Align align);
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+};
+
+}  // namespace sr
