@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 #include <fstream>
 #include <string_view>
 
@@ -66,7 +68,7 @@ std::vector<std::uint8_t> storedZlib(const std::vector<std::uint8_t>& raw) {
 
 }  // namespace
 
-std::vector<std::uint8_t> encodePng(const PixelImage& image) {
+std::string encodePng(const PixelImage& image) {
     std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
     std::vector<std::uint8_t> header;
@@ -83,13 +85,13 @@ std::vector<std::uint8_t> encodePng(const PixelImage& image) {
     }
     putChunk(out, "IDAT", storedZlib(raw));
     putChunk(out, "IEND", {});
-    return out;
+    return std::string(out.begin(), out.end());
 }
 
 bool writePng(const std::filesystem::path& file, const PixelImage& image) {
     const auto bytes = encodePng(image);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     return static_cast<bool>(out);
 }

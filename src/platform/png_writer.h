@@ -1,7 +1,6 @@
 #pragma once
-#include <cstdint>
 #include <filesystem>
-#include <vector>
+#include <string>
 
 #include "platform/assets.h"
 
@@ -9,7 +8,7 @@ namespace sr {
 
 // Encodes a picture as an RGBA PNG. The image data is kept in stored (uncompressed) deflate
 // blocks: larger files, but no compressor to carry, and every viewer reads them.
-std::vector<std::uint8_t> encodePng(const PixelImage& image);
+std::string encodePng(const PixelImage& image);
 
 // Writes encodePng(image) to `file`; false when the file could not be written.
 bool writePng(const std::filesystem::path& file, const PixelImage& image);

@@ -81,6 +81,8 @@ inline std::optional<PixelImage> readStoredPng(const std::vector<std::uint8_t>& 
     return image;
 }
 
+inline std::optional<PixelImage> readStoredPng(const std::string& png) { return readStoredPng(std::vector<std::uint8_t>(png.begin(), png.end())); }
+
 inline std::optional<PixelImage> readStoredPng(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
