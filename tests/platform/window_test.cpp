@@ -1,0 +1,220 @@
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "harness/test_game.h"
+#include "platform/ad_panel.h"
+#include "platform/graphics.h"
+#include "platform/png_reader.h"
+#include "platform/sprite.h"
+#include "platform/ui.h"
+
+namespace sr {
+namespace {
+
+constexpr std::uint32_t kRed = 0xFF0000FF, kBlue = 0x0000FFFF, kWhite = 0xFFFFFFFF, kGreen = 0x00FF00FF, kBlack = 0x000000FF;
+
+// Draws with SDL's software renderer on the dummy video driver: no display, and the same
+// pixels on every run. The camera sits at (10, 5), the view is 18 units tall, so one world
+// unit is 40 canvas pixels and the camera's position is the canvas centre (640, 360).
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        ASSERT_TRUE(window.open({}, game.log)) << game.log.history();
+
+        // 4 x 2 pixels: the left half red, the right half blue.
+        assets.addSprite("flag", {4, 2, {kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue}});
+        assets.addSprite("white", {2, 2, {kWhite, kWhite, kWhite, kWhite}});
+        assets.addGlyph('X', {4, 4, std::vector<std::uint32_t>(16, kWhite)});
+        assets.setLineHeight(4);
+
+        Object& cam = scene().create("camera");
+        cam.tag = "MainCamera";
+        cam.setPosition({10, 5, -10});
+    }
+    Scene& scene() { return game.scene(); }
+
+    // A sprite drawer of `sprite` at 0.25 units per pixel.
+    Object& sprite(const std::string& name, Vec3 at, const char* sprite = "flag") {
+        Object& o = scene().create(name);
+        o.setPosition(at);
+        auto& d = o.add<SpriteDrawer>();
+        d.sprite = {sprite};
+        d.unitsPerPixel = 0.25f;
+        return o;
+    }
+    PixelImage frame() {
+        game.step();
+        window.draw(game.game, assets);
+        return window.lastFrame();
+    }
+    static std::uint32_t at(const PixelImage& img, int x, int y) { return img.pixels[static_cast<std::size_t>(y) * img.width + x]; }
+
+    test::TestGame game;
+    AssetLibrary assets;
+    Window window;
+};
+
+TEST_F(WindowTest, SpritesLandWhereTheCameraPutsThemAndMirrorWithNegativeScale) {
+    sprite("plain", {14, 5});                                 // 40 x 20 pixels centred on (800, 360)
+    sprite("mirrored", {6, 8}).setLocalScale({-1, 1, 1});     // centred on (480, 240)
+    sprite("turned", {10, 1}).setRotation(90);                // centred on (640, 520), stood up
+    const PixelImage img = frame();
+    ASSERT_EQ(img.width, 1280);
+    ASSERT_EQ(img.height, 720);
+    EXPECT_EQ(at(img, 790, 360), kRed);
+    EXPECT_EQ(at(img, 810, 360), kBlue);
+    EXPECT_EQ(at(img, 800, 375), kBlack);  // below its 20-pixel height
+    EXPECT_EQ(at(img, 470, 240), kBlue);
+    EXPECT_EQ(at(img, 490, 240), kRed);
+    // Turned a quarter counterclockwise, the left (red) end points down the screen.
+    EXPECT_EQ(at(img, 640, 530), kRed);
+    EXPECT_EQ(at(img, 640, 510), kBlue);
+    EXPECT_EQ(at(img, 660, 520), kBlack);
+}
+
+TEST_F(WindowTest, SortingOrderTintActivityAndCameraTurn) {
+    Object& back = sprite("back", {14, 5}, "white");
+    back.get<SpriteDrawer>()->sortingOrder = 5;
+    sprite("front", {14, 5});  // created later but ordered lower: hidden behind
+    Object& faded = sprite("faded", {6, 5}, "white");
+    faded.get<SpriteDrawer>()->tint = {0, 1, 0, 0.5f};
+    sprite("hidden", {10, 9}).setActive(false);
+    Object& off = sprite("invisible", {10, 1});
+    off.get<SpriteDrawer>()->visible = false;
+    PixelImage img = frame();
+    EXPECT_EQ(at(img, 790, 360), kWhite);
+    EXPECT_EQ(at(img, 480, 360), 0x008000FFu);  // half-transparent green over black
+    EXPECT_EQ(at(img, 640, 200), kBlack);
+    EXPECT_EQ(at(img, 640, 520), kBlack);
+
+    // A camera turned a quarter counterclockwise sees what lies to its right above it.
+    scene().findWithTag("MainCamera")->setRotation(90);
+    img = frame();
+    EXPECT_EQ(at(img, 640, 200), kWhite);
+}
+
+TEST_F(WindowTest, LinesMeshesParticlesAndTheHurtFlash) {
+    Object& line = scene().create("line");
+    auto& l = line.add<LineDrawer>();
+    l.points = {{2, 0}, {2, 10}};  // x = 2 lies 320 pixels left of the centre
+    l.width = 0.5f;
+    l.color = {0, 0, 1, 1};
+
+    Object& mesh = scene().create("mesh");
+    mesh.setPosition({16, 1});
+    auto& holder = mesh.add<MeshHolder>();
+    holder.vertices = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    holder.triangles = {0, 1, 2, 0, 2, 3};
+    mesh.add<MeshRenderer>().setColor("_Color", {0, 1, 0, 1});
+
+    Object& sparks = scene().create("sparks");
+    sparks.setPosition({4, 9});
+    auto& p = sparks.add<ParticleSystem>();
+    p.playing = false;
+    p.speed = 0;
+    p.size = 0.5f;
+    p.color = {1, 0, 0, 1};
+    p.emit(3);
+
+    Object& boss = sprite("boss", {14, 5}, "white");
+    boss.add<AnimationController>().setTrigger("hurt");
+
+    PixelImage img = frame();
+    EXPECT_EQ(at(img, 320, 300), kBlue);
+    EXPECT_EQ(at(img, 330, 300), kBlack);
+    EXPECT_EQ(at(img, 880, 600), kGreen);
+    EXPECT_EQ(at(img, 880 + 50, 600), kBlack);
+    EXPECT_EQ(at(img, 400, 200) >> 24, 0xFFu);  // fresh sparks at full red
+    EXPECT_EQ(at(img, 800, 360), 0xFF4040FFu);  // flashing red
+
+    game.step(30);  // half a second: sparks gone, flash over
+    img = frame();
+    EXPECT_EQ(at(img, 400, 200), kBlack);
+    EXPECT_EQ(at(img, 800, 360), kWhite);
+}
+
+TEST_F(WindowTest, UserInterfaceDrawsImagesFillsButtonsAndLabels) {
+    Object& label = scene().create("label");
+    auto& lr = label.add<UiRect>();
+    lr.anchor = {0, 0};
+    lr.offset = {100, 50};
+    lr.size = {200, 40};
+    auto& text = label.add<TextLabel>();
+    text.text = "Xx";  // lower case falls back to the font's upper case
+    text.fontSize = 16;  // four times the font's own size
+    text.color = {0, 1, 0, 1};
+
+    Object& bar = scene().create("bar");
+    auto& br = bar.add<UiRect>();
+    br.anchor = {0.5f, 1};
+    br.offset = {0, -100};
+    br.size = {200, 40};
+    auto& image = bar.add<Image>();
+    image.color = {1, 0, 0, 1};
+    image.fillAmount = 0.25f;
+
+    Object& button = scene().create("jump");
+    auto& bur = button.add<UiRect>();
+    bur.anchor = {1, 0};
+    bur.offset = {-100, 100};
+    bur.size = {40, 40};
+    button.add<Image>().sprite = {"flag"};
+    auto& b = button.add<Button>();
+    b.name = "jump";
+    b.image = {"white"};
+
+    PixelImage img = frame();
+    // Two 16-pixel glyphs centred in x 0..200 with a 4-pixel gap: x 82..98 and 102..118, y 42..58.
+    EXPECT_EQ(at(img, 90, 50), kGreen);
+    EXPECT_EQ(at(img, 110, 50), kGreen);
+    EXPECT_EQ(at(img, 100, 50), kBlack);
+    EXPECT_EQ(at(img, 90, 60), kBlack);
+    EXPECT_EQ(at(img, 80, 50), kBlack);
+    // A quarter of the bar from the left: x 540..590.
+    EXPECT_EQ(at(img, 560, 620), kRed);
+    EXPECT_EQ(at(img, 600, 620), kBlack);
+    // The button's own picture, then its pressed look, then switched off.
+    EXPECT_EQ(at(img, 1180, 100), kWhite);
+    b.press();
+    img = frame();
+    EXPECT_EQ(at(img, 1180, 100), 0xB3B3B3FFu);
+    button.get<Image>()->enabled = false;
+    img = frame();
+    EXPECT_EQ(at(img, 1180, 100), kBlack);
+}
+
+TEST_F(WindowTest, AdPanelCoversTheGameWhileAnAdShows) {
+    sprite("plain", {10, 5}, "white");
+    LocalAds ads;
+    window.showAdsOf(ads);
+    ads.show("Interstitial_Android", nullptr);
+    const PixelImage img = frame();
+    const Vec2 skip = AdPanel::skipRect().centre();
+    EXPECT_EQ(at(img, static_cast<int>(skip.x), static_cast<int>(skip.y)), 0xD94D40FFu);
+    EXPECT_NE(at(img, 640, 360), kWhite);  // the game shows dimmed behind the panel
+    EXPECT_FALSE(ads.showing().empty());
+}
+
+TEST_F(WindowTest, ScreenshotWritesTheLastFrameAsPngAndRepeatsExactly) {
+    sprite("plain", {14, 5});
+    sprite("mirrored", {6, 8}).setLocalScale({-1, 1, 1});
+    const auto file = std::filesystem::temp_directory_path() / "sparkrun_window_test.png";
+    EXPECT_FALSE(window.screenshot(file));  // nothing drawn yet
+    const PixelImage first = frame();
+    ASSERT_TRUE(window.screenshot(file));
+    const auto png = test::readStoredPng(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->pixels, first.pixels);
+    EXPECT_EQ(at(*png, 790, 360), kRed);
+    EXPECT_EQ(at(*png, 470, 240), kBlue);
+    EXPECT_EQ(frame().pixels, first.pixels);
+}
+
+}  // namespace
+}  // namespace sr
