@@ -70,13 +70,13 @@ void WorldPainter::moveParticles(ParticleSystem& system, float scaledDelta) {
         e.owed -= static_cast<float>(due);
         births += due;
     }
-    const Vec2 origin = system.object().position().xy();
-    for (int i = 0; i < births; ++i) e.particles.push_back({origin, random_.insideUnitCircle() * system.speed});
     for (auto& p : e.particles) {
         p.age += scaledDelta;
         p.position = p.position + p.velocity * scaledDelta;
     }
     std::erase_if(e.particles, [&](const Particle& p) { return p.age >= system.lifetime; });
+    const Vec2 origin = system.object().position().xy();
+    for (int i = 0; i < births; ++i) e.particles.push_back({origin, random_.insideUnitCircle() * system.speed});
 }
 
 void WorldPainter::paint(Scene& scene, float scaledDelta) {

@@ -92,10 +92,11 @@ TEST_F(WindowTest, SortingOrderTintActivityAndCameraTurn) {
     EXPECT_EQ(at(img, 640, 200), kBlack);
     EXPECT_EQ(at(img, 640, 520), kBlack);
 
-    // A camera turned a quarter counterclockwise sees what lies to its right above it.
+    // A camera turned a quarter counterclockwise has the world's left at the top of the screen.
     scene().findWithTag("MainCamera")->setRotation(90);
     img = frame();
-    EXPECT_EQ(at(img, 640, 200), kWhite);
+    EXPECT_EQ(at(img, 640, 200), 0x008000FFu);
+    EXPECT_EQ(at(img, 640, 520), kWhite);
 }
 
 TEST_F(WindowTest, LinesMeshesParticlesAndTheHurtFlash) {
@@ -119,6 +120,7 @@ TEST_F(WindowTest, LinesMeshesParticlesAndTheHurtFlash) {
     p.speed = 0;
     p.size = 0.5f;
     p.color = {1, 0, 0, 1};
+    p.lifetime = 0.3f;
     p.emit(3);
 
     Object& boss = sprite("boss", {14, 5}, "white");
@@ -127,13 +129,12 @@ TEST_F(WindowTest, LinesMeshesParticlesAndTheHurtFlash) {
     PixelImage img = frame();
     EXPECT_EQ(at(img, 320, 300), kBlue);
     EXPECT_EQ(at(img, 330, 300), kBlack);
-    EXPECT_EQ(at(img, 880, 600), kGreen);
-    EXPECT_EQ(at(img, 880 + 50, 600), kBlack);
-    EXPECT_EQ(at(img, 400, 200) >> 24, 0xFFu);  // fresh sparks at full red
+    EXPECT_EQ(at(img, 880, 520), kGreen);
+    EXPECT_EQ(at(img, 880 + 50, 520), kBlack);
+    EXPECT_EQ(at(img, 400, 200), kRed);  // fresh sparks at full strength
     EXPECT_EQ(at(img, 800, 360), 0xFF4040FFu);  // flashing red
 
-    game.step(30);  // half a second: sparks gone, flash over
-    img = frame();
+    for (int i = 0; i < 30; ++i) img = frame();  // half a second: sparks gone, flash over
     EXPECT_EQ(at(img, 400, 200), kBlack);
     EXPECT_EQ(at(img, 800, 360), kWhite);
 }
