@@ -55,10 +55,7 @@ private:
             return;
         }
         for (std::size_t i = 1; i + 1 < lines_.size(); ++i) readEntry(static_cast<int>(i + 1), lines_[i]);
-        for (const std::string& key : duplicated_) {
-            auto found = out_.values.find(key);
-            if (found != out_.values.end()) out_.values.erase(found);
-        }
+        for (const std::string& key : duplicated_) out_.values.erase(key);
         if (!out_.problems.empty() || out_.moreProblems > 0) out_.quality = ParsedPrefs::Quality::Salvaged;
     }
 

@@ -62,6 +62,8 @@ struct BadFile {
     const char* expected;
 };
 
+void PrintTo(const BadFile& param, std::ostream* out) { *out << param.name; }
+
 class PrefsFileFaults : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(PrefsFileFaults, AreReportedWithLineAndWhatWasExpected) {

@@ -94,7 +94,9 @@ TEST(PrefsStore, EachSaveKeepsThePreviousFileAsTheBackup) {
         store.set("altin", gold);
         ASSERT_TRUE(store.flush());
         EXPECT_EQ(folder.read("prefs.txt"), formatPrefs({{"altin", gold}}));
-        if (gold > 1) EXPECT_EQ(folder.read("prefs.txt.bak"), formatPrefs({{"altin", gold - 1}}));
+        if (gold > 1) {
+            EXPECT_EQ(folder.read("prefs.txt.bak"), formatPrefs({{"altin", gold - 1}}));
+        }
     }
     EXPECT_EQ(folder.names(), (std::set<std::string>{"prefs.txt", "prefs.txt.bak"}));
 }
@@ -135,6 +137,8 @@ struct FailingCall {
     int after;
     const char* file;  // the file the log must name
 };
+
+void PrintTo(const FailingCall& param, std::ostream* out) { *out << param.name; }
 
 class PrefsStoreFailures : public ::testing::TestWithParam<FailingCall> {};
 
