@@ -28,7 +28,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Every sprite, sound and font glyph of the game, made from the data under assets/.
+// Every sprite, sound and font glyph of the game, made from the data under assets/:
+// art/palette.txt and art/**/*.txt (pixel grids), sound/**/*.txt (effects and music, synthesised
+// here), font/font.txt. docs/assets.md describes the formats and names.
 // load() reads all of it or throws AssetError: the game never starts with a half-loaded set.
 class AssetLibrary {
 public:
@@ -37,6 +39,10 @@ public:
     static AssetLibrary load(const std::filesystem::path& assetsFolder);
 
     const PixelImage* sprite(std::string_view name) const;
+    // Sprite lists are named frames "<list>/0", "<list>/1", ...: the number of frames in a row
+    // from 0, and their names in order. A list without frame 0 has none.
+    int frameCount(std::string_view list) const;
+    std::vector<std::string> frameNames(std::string_view list) const;
     const SoundSamples* sound(std::string_view name) const;
     // The pixel font's glyph for a character, or nullptr when the font lacks it.
     const PixelImage* glyph(char c) const;
@@ -51,6 +57,7 @@ public:
 
     const std::map<std::string, PixelImage, std::less<>>& sprites() const { return sprites_; }
     const std::map<std::string, SoundSamples, std::less<>>& sounds() const { return sounds_; }
+    const std::map<char, PixelImage>& glyphs() const { return glyphs_; }
 
 private:
     std::map<std::string, PixelImage, std::less<>> sprites_;

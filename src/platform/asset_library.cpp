@@ -1,0 +1,77 @@
+#include <algorithm>
+
+#include "platform/asset_font.h"
+#include "platform/asset_sounds.h"
+#include "platform/asset_sprites.h"
+#include "platform/asset_text.h"
+#include "platform/assets.h"
+
+namespace sr {
+
+namespace {
+
+// The .txt files under a folder, in a fixed order so that errors and overrides never depend on
+// the file system's listing order.
+std::vector<std::filesystem::path> textFiles(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) throw AssetError(folder.string() + ": folder is missing");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+AssetLibrary AssetLibrary::load(const std::filesystem::path& assetsFolder) {
+    AssetLibrary library;
+
+    const std::filesystem::path art = assetsFolder / "art";
+    const std::filesystem::path palette = art / "palette.txt";
+    SpriteReader sprites;
+    sprites.readPalette(AssetText::read(palette));
+    for (const auto& file : textFiles(art)) {
+        if (file != palette) sprites.readSprites(AssetText::read(file), library);
+    }
+    sprites.finish(library);
+
+    for (const auto& file : textFiles(assetsFolder / "sound")) readSounds(AssetText::read(file), library);
+
+    readFont(AssetText::read(assetsFolder / "font" / "font.txt"), library);
+    return library;
+}
+
+const PixelImage* AssetLibrary::sprite(std::string_view name) const {
+    const auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+int AssetLibrary::frameCount(std::string_view list) const {
+    int n = 0;
+    std::string name;
+    for (;; ++n) {
+        name.assign(list).append("/").append(std::to_string(n));
+        if (!sprites_.count(name)) return n;
+    }
+}
+
+std::vector<std::string> AssetLibrary::frameNames(std::string_view list) const {
+    std::vector<std::string> names;
+    const int n = frameCount(list);
+    for (int i = 0; i < n; ++i) names.push_back(std::string(list) + "/" + std::to_string(i));
+    return names;
+}
+
+const SoundSamples* AssetLibrary::sound(std::string_view name) const {
+    const auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : &it->second;
+}
+
+const PixelImage* AssetLibrary::glyph(char c) const {
+    const auto it = glyphs_.find(c);
+    return it == glyphs_.end() ? nullptr : &it->second;
+}
+
+}  // namespace sr

@@ -1,0 +1,100 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "asset_folder.h"
+#include "platform/asset_sounds.h"
+#include "platform/asset_text.h"
+
+namespace sr {
+namespace {
+
+constexpr double kRate = AssetLibrary::kSampleRate;
+
+SoundSamples readOne(const std::string& text, const std::string& name) {
+    AssetLibrary lib;
+    readSounds(AssetText("test.txt", text), lib);
+    const SoundSamples* s = lib.sound(name);
+    return s ? *s : SoundSamples{};
+}
+
+// Zero crossings upwards per second: the pitch of a plain wave.
+double pitchOf(const std::vector<float>& s, std::size_t from, std::size_t to) {
+    int crossings = 0;
+    for (std::size_t i = from + 1; i < to; ++i)
+        if (s[i - 1] < 0 && s[i] >= 0) ++crossings;
+    return crossings * kRate / static_cast<double>(to - from);
+}
+
+TEST(Synth, NoteNamesGiveEqualTemperedPitches) {
+    struct Case {
+        const char* name;
+        float hz;
+    };
+    for (const Case c : {Case{"A4", 440}, Case{"A3", 220}, Case{"C4", 261.626f}, Case{"C#4", 277.183f},
+                         Case{"Db4", 277.183f}, Case{"B0", 30.868f}, Case{"G8", 6271.93f}}) {
+        float hz = 0;
+        ASSERT_TRUE(noteFrequency(c.name, hz)) << c.name;
+        EXPECT_NEAR(hz, c.hz, 0.01f) << c.name;
+    }
+    float hz = 0;
+    for (const char* bad : {"", "A", "H4", "A9", "A#", "a4", "C##4"}) EXPECT_FALSE(noteFrequency(bad, hz)) << bad;
+}
+
+TEST(Synth, EffectHasItsLengthPitchAndEnvelope) {
+    const SoundSamples s = readOne(
+        "effect beep\nwave square\nlength 0.5\npitch 441 441\nenvelope 0.01 0.01 1 0.1\nvolume 0.5\n", "beep");
+    ASSERT_EQ(s.samples.size(), static_cast<std::size_t>(0.5 * kRate));
+    EXPECT_FALSE(s.loops);
+    EXPECT_NEAR(pitchOf(s.samples, 4410, 17640), 441, 2);
+    float peak = 0;
+    for (float v : s.samples) peak = std::max(peak, std::fabs(v));
+    EXPECT_NEAR(peak, 0.5f, 1e-3f);
+    EXPECT_NEAR(s.samples.back(), 0, 0.01f);  // released to silence at the end
+}
+
+TEST(Synth, PitchGlidesFromStartToEnd) {
+    const SoundSamples s = readOne("effect up\nwave square\nlength 1\npitch 200 800\nenvelope 0.001 0.001 1 0.001\n", "up");
+    EXPECT_NEAR(pitchOf(s.samples, 0, 4410), 207, 15);
+    EXPECT_NEAR(pitchOf(s.samples, s.samples.size() - 4410, s.samples.size()), 780, 40);
+}
+
+TEST(Synth, LayersMixAndTheLongestSetsTheLength) {
+    const SoundSamples s = readOne(
+        "effect two\nlength 0.1\npitch 300 300\nlayer\nwave noise\nlength 0.3\npitch 4000 4000\n", "two");
+    EXPECT_EQ(s.samples.size(), static_cast<std::size_t>(std::ceil(0.3 * kRate)));
+}
+
+TEST(Synth, RendersAreRepeatable) {
+    const std::string text = "effect boom\nwave noise\nlength 0.4\npitch 900 100\nlowpass 3000 200\n";
+    EXPECT_EQ(readOne(text, "boom").samples, readOne(text, "boom").samples);
+}
+
+TEST(Music, LengthFollowsTempoAndBeats) {
+    const SoundSamples s = readOne(
+        "music tune\ntempo 120\nloop no\ntrack a\nenvelope 0.01 0.01 1 0.25\nnotes C4 E4:0.5 r:0.5 G4+C5:2\n"
+        "track b\nstep 0.5\nrepeat 8 C3\n",
+        "tune");
+    // Four beats at 120 per minute, plus the longest release since the piece does not loop.
+    EXPECT_EQ(s.samples.size(), static_cast<std::size_t>(2.0 * kRate + std::ceil(0.25 * kRate)));
+    EXPECT_FALSE(s.loops);
+}
+
+TEST(Music, LoopingPieceWrapsItsTailToTheStart) {
+    // A note on the last beat rings into the first beat when the piece loops; the first beat is a rest.
+    const std::string notes = "tempo 60\ntrack a\nwave square\nenvelope 0.001 0.001 1 0.5\nnotes r C4\n";
+    const SoundSamples looped = readOne("music m\n" + notes, "m");
+    const SoundSamples once = readOne("music m\nloop no\n" + notes, "m");
+    ASSERT_TRUE(looped.loops);
+    ASSERT_EQ(looped.samples.size(), static_cast<std::size_t>(2 * kRate));
+    auto energy = [](const std::vector<float>& s, std::size_t from, std::size_t to) {
+        double e = 0;
+        for (std::size_t i = from; i < to; ++i) e += std::fabs(s[i]);
+        return e;
+    };
+    EXPECT_GT(energy(looped.samples, 0, 4410), 100);
+    EXPECT_EQ(energy(once.samples, 0, 4410), 0);
+}
+
+}  // namespace
+}  // namespace sr
