@@ -18,6 +18,7 @@ int nextContent(const AssetText& file, int line) {
 void readFont(const AssetText& file, AssetLibrary& into) {
     int line = nextContent(file, 1);
     if (line == 0 || trimmed(file.line(line)) != "font") file.fail(line ? line : 1, "expected 'font'");
+    const int header = line;
     int height = 0, lineHeight = 0, spacing = 0;
     for (++line; line <= file.lineCount() && !isBlank(file.line(line)); ++line) {
         if (isComment(file.line(line))) continue;
@@ -28,7 +29,7 @@ void readFont(const AssetText& file, AssetLibrary& into) {
         else if (words.key() == "spacing") spacing = words.integer(1, 0, 8);
         else words.fail("expected 'height', 'lineheight' or 'spacing'");
     }
-    if (height == 0 || lineHeight == 0) file.fail(line - 1, "the font header needs 'height' and 'lineheight'");
+    if (height == 0 || lineHeight == 0) file.fail(header, "the font header needs 'height' and 'lineheight'");
     into.setLineHeight(lineHeight);
 
     std::set<char> seen;
@@ -46,8 +47,7 @@ void readFont(const AssetText& file, AssetLibrary& into) {
         for (int y = 0; y < height; ++y) {
             const int rowLine = first + y;
             if (rowLine > file.lineCount() || isBlank(file.line(rowLine))) {
-                file.fail(rowLine > file.lineCount() ? file.lineCount() : rowLine,
-                          std::string("glyph '") + c + "' needs " + std::to_string(height) + " rows");
+                file.fail(line, std::string("glyph '") + c + "' needs " + std::to_string(height) + " rows");
             }
             const std::string_view row = file.line(rowLine);
             if (y == 0) glyph.width = static_cast<int>(row.size()) + spacing;

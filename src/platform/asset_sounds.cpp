@@ -60,7 +60,7 @@ bool readVoiceKey(const WordReader& w, Voice& v) {
 
 struct Layer {
     Voice voice;
-    Note note;
+    Note note{0};
     float length = 0;
     float pitchEnd = 0;
     int line = 0;

@@ -106,7 +106,7 @@ int SpriteReader::readGrid(const AssetText& file, int line, const std::string& n
         }
         ++image.height;
     }
-    if (image.height == 0) file.fail(first, "expected the rows of sprite '" + name + "'");
+    if (image.height == 0) file.fail(first - 1, "expected the rows of sprite '" + name + "'");
     into.addSprite(name, std::move(image));
     return line;
 }

@@ -64,6 +64,8 @@ struct BrokenFile {
     const char* message;  // expected after "<folder>/"
 };
 
+void PrintTo(const BrokenFile& b, std::ostream* os) { *os << b.message; }
+
 class AssetFormatErrors : public testing::TestWithParam<BrokenFile> {};
 
 TEST_P(AssetFormatErrors, NameFileLineAndWhatWasExpected) {
@@ -111,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"sound/tune.txt", "music t\ntempo 120\ntrack a\nnotes C4 D4\ntrack b\nnotes C3\n",
                    "sound/tune.txt:5: track 'b' lasts 1.000000 beats, but track 'a' lasts 2.000000"},
         BrokenFile{"sound/tune.txt", "music t\ntempo 120\ntrack a\n", "sound/tune.txt:3: track 'a' has no notes"},
-        BrokenFile{"font/font.txt", "font\nheight 2\n\nglyph space\n.\n.\n", "font/font.txt:3: the font header needs"},
+        BrokenFile{"font/font.txt", "font\nheight 2\n\nglyph space\n.\n.\n", "font/font.txt:1: the font header needs"},
         BrokenFile{"font/font.txt", "font\nheight 2\nlineheight 3\n\nglyph space\n.\n.\n\nglyph a\n#\n",
-                   "font/font.txt:11: glyph 'a' needs 2 rows"},
+                   "font/font.txt:9: glyph 'a' needs 2 rows"},
         BrokenFile{"font/font.txt", "font\nheight 1\nlineheight 3\n\nglyph space\n.\n\nglyph a\n#\n#\n",
                    "font/font.txt:10: glyph 'a' has more than 1 rows"},
         BrokenFile{"font/font.txt", "font\nheight 1\nlineheight 3\n\nglyph space\n.\n\nglyph a\nx\n",

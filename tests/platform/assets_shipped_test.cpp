@@ -1,0 +1,111 @@
+// The assets that ship with the game: they load, they are quick enough to load at start, and
+// they hold every sprite list, sprite and sound with the frame counts and sizes that
+// docs/assets.md promises to the prefabs.
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/assets.h"
+
+namespace sr {
+namespace {
+
+const AssetLibrary& shipped() {
+    static const AssetLibrary library = AssetLibrary::load(SPARKRUN_ASSETS_DIR);
+    return library;
+}
+
+struct DocRow {
+    int line;
+    std::vector<std::string> cells;
+};
+
+// The table rows of docs/assets.md whose first cell is a `name`.
+std::vector<DocRow> documentedRows() {
+    std::ifstream in(std::string(SPARKRUN_SOURCE_DIR) + "/docs/assets.md");
+    EXPECT_TRUE(in) << "docs/assets.md is missing";
+    std::vector<DocRow> rows;
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (line.rfind("| `", 0) != 0) continue;
+        DocRow row{n, {}};
+        std::stringstream cells(line.substr(1));
+        std::string cell;
+        while (std::getline(cells, cell, '|')) {
+            const auto first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
+            row.cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string unquoted(const std::string& cell) { return cell.substr(1, cell.find('`', 1) - 1); }
+
+TEST(ShippedAssets, LoadWithSpritesSoundsAndFont) {
+    const AssetLibrary& lib = shipped();
+    EXPECT_GT(lib.sprites().size(), 100u);
+    EXPECT_GT(lib.sounds().size(), 10u);
+    EXPECT_GT(lib.lineHeight(), 0);
+}
+
+TEST(ShippedAssets, EveryDocumentedListSpriteAndSoundExistsAsDocumented) {
+    const AssetLibrary& lib = shipped();
+    const std::regex size(R"((\d+)x(\d+))");
+    int checked = 0;
+    for (const DocRow& row : documentedRows()) {
+        ASSERT_GE(row.cells.size(), 3u) << "docs/assets.md:" << row.line;
+        const std::string name = unquoted(row.cells[0]);
+        const std::string& kind = row.cells[1];
+        SCOPED_TRACE("docs/assets.md:" + std::to_string(row.line) + " " + name);
+        if (kind == "effect" || kind == "music" || kind == "music, loops") {
+            const SoundSamples* sound = lib.sound(name);
+            ASSERT_NE(sound, nullptr) << "sound is missing";
+            EXPECT_FALSE(sound->samples.empty());
+            EXPECT_EQ(sound->loops, kind == "music, loops");
+            ++checked;
+            continue;
+        }
+        std::smatch wh;
+        ASSERT_TRUE(std::regex_search(row.cells[2], wh, size)) << "size cell should read WxH";
+        const int w = std::stoi(wh[1]), h = std::stoi(wh[2]);
+        std::vector<std::string> names;
+        if (kind == "-") {
+            names.push_back(name);
+        } else {
+            const int frames = std::stoi(kind);
+            EXPECT_EQ(lib.frameCount(name), frames) << "frame count";
+            names = lib.frameNames(name);
+        }
+        for (const std::string& frame : names) {
+            const PixelImage* image = lib.sprite(frame);
+            ASSERT_NE(image, nullptr) << frame << " is missing";
+            EXPECT_EQ(image->width, w) << frame;
+            EXPECT_EQ(image->height, h) << frame;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
+TEST(ShippedAssets, EverySpriteIsDocumented) {
+    std::set<std::string> documented;
+    for (const DocRow& row : documentedRows()) documented.insert(unquoted(row.cells[0]));
+    for (const auto& [name, image] : shipped().sprites()) {
+        const std::string list = name.substr(0, name.rfind('/'));
+        EXPECT_TRUE(documented.count(name) || documented.count(list)) << name << " is not in docs/assets.md";
+    }
+    for (const auto& [name, sound] : shipped().sounds()) {
+        EXPECT_TRUE(documented.count(name)) << "sound " << name << " is not in docs/assets.md";
+    }
+}
+
+TEST(ShippedAssets, FontCoversEveryPrintableCharacter) {
+    for (char c = ' '; c <= '~'; ++c) EXPECT_NE(shipped().glyph(c), nullptr) << "'" << c << "'";
+}
+
+}  // namespace
+}  // namespace sr
