@@ -52,7 +52,7 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
     auto advance = [&](char ch) {
         const PixelImage* image = nullptr;
         glyphOf(ch, &image);
-        return image ? (image->width + 1) * scale : gap;
+        return image ? image->width * scale : gap;
     };
 
     std::vector<std::string_view> lines;
@@ -66,7 +66,6 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
     for (std::string_view line : lines) {
         float width = 0;
         for (char ch : line) width += advance(ch);
-        if (!line.empty()) width -= scale;  // no spacing after the last glyph
         float x = r.x;
         if (align == TextLabel::Align::Center) x = r.x + (r.w - width) / 2;
         else if (align == TextLabel::Align::Right) x = r.x + r.w - width;

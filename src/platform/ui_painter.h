@@ -24,8 +24,8 @@ class TextureCache;
 //
 // Text uses the pixel font of the asset library: each character's glyph is drawn in the
 // label's colour at a whole multiple of the font's own size close to the label's font size,
-// and advances by the glyph's width plus one font pixel. A character the font lacks is tried
-// in upper case, then left as a gap. Lines split at '\n' and sit centred on the rectangle's
+// and advances by the glyph's width (the font's spacing is part of each glyph). A character
+// the font lacks is tried in upper case, then left as a gap of half a line. Lines split at '\n' and sit centred on the rectangle's
 // middle.
 class UiPainter {
 public:

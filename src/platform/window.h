@@ -26,8 +26,10 @@ struct WindowConfig {
 //   Window window;
 //   if (!window.open(config, log)) return 1;
 //   window.onFocusLost = [&] { pauseTheLevel(); prefs.flush(); };
-//   AdPanel-backed ads:  window.showAdsOf(localAds);
-//   AudioMixer mixer;    mixer.open(log);            // see audio_mixer.h
+//   window.showAdsOf(localAds);           // after open(); ads then wait for the panel
+//   DesktopDevice device(window, log);    // desktop_device.h, for GameServices
+//   AudioMixer mixer;
+//   mixer.open(log);                      // audio_mixer.h; without a device the game is silent
 //   while (!window.pollEvents(game)) {
 //       game.frame(realSeconds);
 //       mixer.sync(game.scene(), assets);
@@ -35,9 +37,9 @@ struct WindowConfig {
 //   }
 //   if (screenshotWanted) window.screenshot(file);
 //
-// pollEvents() turns keys, fingers, the mouse and gamepads into presses and releases of the
-// scene's on-screen buttons (docs/input.md) and feeds the keyboard state of game.input();
-// F11 toggles fullscreen. draw() paints the world, the user interface and the ad panel onto
+// pollEvents() starts the frame of game.input() (Input::beginFrame), feeds it the keyboard,
+// and turns keys, fingers, the mouse and gamepads into presses and releases of the scene's
+// on-screen buttons (docs/input.md); F11 toggles fullscreen. Button handlers run inside it. draw() paints the world, the user interface and the ad panel onto
 // a 1280 x 720 canvas and shows it letterboxed in the window with crisp pixels.
 // Never opened in headless runs.
 class Window {

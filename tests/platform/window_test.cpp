@@ -29,7 +29,10 @@ protected:
         // 4 x 2 pixels: the left half red, the right half blue.
         assets.addSprite("flag", {4, 2, {kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue}});
         assets.addSprite("white", {2, 2, {kWhite, kWhite, kWhite, kWhite}});
-        assets.addGlyph('X', {4, 4, std::vector<std::uint32_t>(16, kWhite)});
+        // Four columns of ink and one clear column of spacing, as the font keeps its glyphs.
+        std::vector<std::uint32_t> x;
+        for (int row = 0; row < 4; ++row) x.insert(x.end(), {kWhite, kWhite, kWhite, kWhite, 0});
+        assets.addGlyph('X', {5, 4, x});
         assets.setLineHeight(4);
 
         Object& cam = scene().create("camera");
@@ -170,12 +173,13 @@ TEST_F(WindowTest, UserInterfaceDrawsImagesFillsButtonsAndLabels) {
     b.image = {"white"};
 
     PixelImage img = frame();
-    // Two 16-pixel glyphs centred in x 0..200 with a 4-pixel gap: x 82..98 and 102..118, y 42..58.
-    EXPECT_EQ(at(img, 90, 50), kGreen);
-    EXPECT_EQ(at(img, 110, 50), kGreen);
-    EXPECT_EQ(at(img, 100, 50), kBlack);
-    EXPECT_EQ(at(img, 90, 60), kBlack);
-    EXPECT_EQ(at(img, 80, 50), kBlack);
+    // Two 20-pixel glyphs centred in x 0..200, y 42..58: ink at x 80..96 and 100..116.
+    EXPECT_EQ(at(img, 88, 50), kGreen);
+    EXPECT_EQ(at(img, 108, 50), kGreen);
+    EXPECT_EQ(at(img, 98, 50), kBlack);
+    EXPECT_EQ(at(img, 118, 50), kBlack);
+    EXPECT_EQ(at(img, 88, 60), kBlack);
+    EXPECT_EQ(at(img, 78, 50), kBlack);
     // A quarter of the bar from the left: x 540..590.
     EXPECT_EQ(at(img, 560, 620), kRed);
     EXPECT_EQ(at(img, 600, 620), kBlack);
