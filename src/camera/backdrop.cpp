@@ -1,0 +1,35 @@
+#include "camera/backdrop.h"
+
+#include "core/saved_keys.h"
+#include "platform/game.h"
+
+namespace sr {
+
+// With the sound switch off the whole level starts silent, except the level music when the
+// music switch is on. With it on, the scene's volumes stand.
+void Backdrop::setup() {
+    const PrefsStore& prefs = game().prefs();
+    if (prefs.get(keys::ses) != 0) return;
+    for (AudioSource* source : scene().activeAudioSources()) {
+        sesler.emplace_back(source);
+        source->volume = 0;
+    }
+    if (prefs.get(keys::sarki) != kLevelMusicOff && muzik) muzik->volume = kMusicVolume;
+}
+
+void Backdrop::frame() {
+    if (!arkaplan1 || !arkaplan2) return;
+    if (arkaplan1->position().x > arkaplan2->position().x) {
+        ondeki = arkaplan1;
+        arkadaki = arkaplan2;
+    } else {
+        ondeki = arkaplan2;
+        arkadaki = arkaplan1;
+    }
+    const float c = object().position().x;
+    Object& rear = *arkadaki;
+    if (c - rear.position().x > kReach) rear.setPosition(rear.position() + Vec3{step_, 0, 0});
+    if (leapfrogsBack_ && c - rear.position().x < -kReach) rear.setPosition(rear.position() - Vec3{step_, 0, 0});
+}
+
+}  // namespace sr

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/behaviour.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/ref.h"
+
+namespace sr {
+
+// Moves the camera towards its target each frame with critically damped smoothing. The
+// smoothing time is `damping` frames' worth of frame time, so the camera catches up in a
+// number of frames, whatever their length. Vertically it follows only within a band.
+class cameraController : public Behaviour {
+public:
+    // The single camera follow, published when its object is created.
+    static inline Ref<cameraController> instance;
+
+    static constexpr float kLowestY = -0.3f;
+    static constexpr float kHighestY = 3;
+
+    Ref<Object> target;  // the hacker; without one the camera stays where it is
+    Vec3 offset;
+    float damping = 1;
+
+    void created() override;
+    void frame() override;
+
+    Vec3 smoothingVelocity() const { return velocity; }
+
+private:
+    Vec3 velocity;
+};
+
+}  // namespace sr

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "camera/camera_shake.h"
+#include "harness/test_game.h"
+
+namespace sr {
+namespace {
+
+constexpr float dt = test::TestGame::kFrame;
+
+struct ShakeRig {
+    test::TestGame t;
+    Object& camera = t.scene().create("camera");
+    cameraShake& shake = camera.add<cameraShake>();
+
+    ShakeRig() {
+        t.ready();
+        t.step();
+    }
+};
+
+struct ShakeCase {
+    float length;
+    float power;
+    float fadeRate;
+};
+
+class ShakeDecay : public ::testing::TestWithParam<ShakeCase> {};
+
+TEST_P(ShakeDecay, PowerAndTiltFallLinearlyForTheLengthThenTheCameraRests) {
+    const auto c = GetParam();
+    ShakeRig rig;
+    rig.shake.startShake(c.length, c.power);
+    EXPECT_FLOAT_EQ(rig.shake.fadeRate(), c.fadeRate);
+    EXPECT_FLOAT_EQ(rig.shake.tilt(), c.power * 7.5f);
+
+    Vec3 last = rig.camera.position();
+    int frames = 0;
+    while (rig.shake.timeRemaining() > 0) {
+        const float powerBefore = rig.shake.power();
+        rig.t.step();
+        ++frames;
+        const Vec3 p = rig.camera.position();
+        EXPECT_LE(std::abs(p.x - last.x), powerBefore + 1e-6f);
+        EXPECT_LE(std::abs(p.y - last.y), powerBefore + 1e-6f);
+        EXPECT_LE(std::abs(rig.camera.rotation()), rig.shake.tilt() + 1e-4f);
+        EXPECT_NEAR(rig.shake.power(), std::max(0.0f, c.power - c.fadeRate * frames * dt), 1e-4);
+        EXPECT_NEAR(rig.shake.tilt(), std::max(0.0f, c.power * 7.5f - c.fadeRate * 7.5f * frames * dt), 1e-3);
+        last = p;
+    }
+    EXPECT_EQ(frames, static_cast<int>(std::ceil(c.length / dt - 1e-3f)));
+    EXPECT_NEAR(rig.shake.power(), 0, 1e-4);
+
+    rig.t.step(5);
+    EXPECT_EQ(rig.camera.position(), last);
+    EXPECT_NEAR(rig.camera.rotation(), 0, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Callers, ShakeDecay,
+                         ::testing::Values(ShakeCase{0.8f, 0.4f, 0.5f},        // enemy touch, boss
+                                           ShakeCase{0.47f, 0.235f, 0.5f},     // shock hit
+                                           ShakeCase{1.2f, 0.8f, 2.0f / 3}));  // police chaser
+
+TEST(CameraShake, ASecondShakeReplacesTheFirstOutright) {
+    ShakeRig rig;
+    rig.shake.startShake(1.2f, 0.8f);
+    rig.t.step(20);
+    rig.shake.startShake(0.47f, 0.235f);
+    EXPECT_FLOAT_EQ(rig.shake.timeRemaining(), 0.47f);
+    EXPECT_FLOAT_EQ(rig.shake.power(), 0.235f);
+    EXPECT_FLOAT_EQ(rig.shake.fadeRate(), 0.5f);
+    EXPECT_FLOAT_EQ(rig.shake.tilt(), 0.235f * 7.5f);
+}
+
+TEST(CameraShake, WithoutAShakeTheCameraStandsUpright) {
+    ShakeRig rig;
+    rig.camera.setRotation(10);
+    rig.t.step();
+    EXPECT_EQ(rig.camera.rotation(), 0);
+}
+
+TEST(CameraShake, KeyKStartsAHardShake) {
+    ShakeRig rig;
+    rig.t.game.input().press(Key::K);
+    rig.t.step();
+    rig.t.game.input().beginFrame();
+    EXPECT_NEAR(rig.shake.timeRemaining(), 1 - dt, 1e-6);
+    EXPECT_NEAR(rig.shake.power(), 3 - 3 * dt, 1e-5);
+    EXPECT_NEAR(rig.shake.tilt(), 22.5f - 3 * 7.5f * dt, 1e-4);
+}
+
+TEST(CameraShake, PausedTimeFreezesTheShake) {
+    ShakeRig rig;
+    rig.shake.startShake(0.8f, 0.4f);
+    rig.t.game.time().setTimeScale(0);
+    rig.t.step(30);
+    EXPECT_FLOAT_EQ(rig.shake.timeRemaining(), 0.8f);
+    EXPECT_FLOAT_EQ(rig.shake.power(), 0.4f);
+}
+
+TEST(CameraShake, TheInstanceIsPublishedAtSetUpAndGoesWithTheCamera) {
+    ShakeRig rig;
+    EXPECT_EQ(cameraShake::instance.get(), &rig.shake);
+    rig.t.scene().destroy(rig.camera);
+    rig.t.step();
+    EXPECT_FALSE(cameraShake::instance);
+}
+
+}  // namespace
+}  // namespace sr
