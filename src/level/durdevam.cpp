@@ -1,0 +1,57 @@
+#include "level/durdevam.h"
+
+#include "core/saved_keys.h"
+#include "platform/game.h"
+
+namespace sr {
+
+namespace {
+
+void show(const Ref<Object>& o, bool on) {
+    if (o) o->setActive(on);
+}
+
+}  // namespace
+
+durdevam::durdevam() {
+    expose("dur", [this] { dur(); });
+    expose("devam", [this] { devam(); });
+}
+
+void durdevam::frame() {
+    if (say <= kEarlyPause) say += game().time().delta();
+}
+
+void durdevam::dur() {
+    if (button) button->play();
+    for (const Ref<Object>* o : {&solbut, &sagbut, &zipbut, &saldirbut, &muzikbut, &yildizsil1, &yildizsil2, &yildizsil3})
+        show(*o, false);
+    show(bossImage, false);
+    if (say < kEarlyPause && bikere == 0) {
+        show(text, false);
+        ++bikere;
+    }
+    if (durgorunum) durgorunum->enabled = false;
+    if (ses) ses->volume = 0;
+    show(durdurpanel, true);
+    for (auto& saw : testereler)
+        if (saw) saw->volume = 0;
+    game().time().setTimeScale(0);
+}
+
+void durdevam::devam() {
+    if (button) button->play();
+    for (const Ref<Object>* o : {&solbut, &sagbut, &zipbut, &saldirbut, &muzikbut}) show(*o, true);
+    if (durgorunum) durgorunum->enabled = true;
+    show(bossImage, true);
+    for (const Ref<Object>* o : {&yildizsil1, &yildizsil2, &yildizsil3}) show(*o, true);
+    show(durdurpanel, false);
+    const PrefsStore& prefs = game().prefs();
+    if (prefs.get(keys::sarki) == kLevelMusicOn && ses) ses->volume = kMusicVolume;
+    if (prefs.get(keys::ses) != 0)
+        for (auto& saw : testereler)
+            if (saw) saw->volume = kSawVolume;
+    game().time().setTimeScale(1);
+}
+
+}  // namespace sr
