@@ -1,5 +1,6 @@
 #include "content/terrain_prefabs.h"
 
+#include "core/tags.h"
 #include "platform/physics.h"
 
 namespace sr {
@@ -9,18 +10,20 @@ namespace {
 enum class Contact { Solid, Trigger, Either };
 
 struct TerrainTag {
-    const char* tag;
+    std::string_view tag;
     Contact contact;
 };
 
 // Solid where the reacting side listens for collisions, trigger where it listens for
 // trigger contacts. A snag works both ways; its `trigger` property picks (solid by default).
 constexpr TerrainTag kTerrain[] = {
-    {"yer", Contact::Solid},           {"tas", Contact::Solid},     {"kutuk", Contact::Solid},
-    {"hareketli_yer", Contact::Solid}, {"yahareketliyer", Contact::Solid},
-    {"su", Contact::Solid},            {"dusman_obje", Contact::Solid},
-    {"takilma", Contact::Either},      {"diken", Contact::Trigger}, {"deneme", Contact::Trigger},
-    {"don", Contact::Trigger},         {"p_zipla", Contact::Trigger}, {"polis_dur", Contact::Trigger},
+    {tags::yer, Contact::Solid},           {tags::tas, Contact::Solid},
+    {tags::kutuk, Contact::Solid},         {tags::hareketli_yer, Contact::Solid},
+    {tags::yahareketliyer, Contact::Solid}, {tags::su, Contact::Solid},
+    {tags::dusman_obje, Contact::Solid},   {tags::takilma, Contact::Either},
+    {tags::diken, Contact::Trigger},       {tags::deneme, Contact::Trigger},
+    {tags::don, Contact::Trigger},         {tags::p_zipla, Contact::Trigger},
+    {tags::polis_dur, Contact::Trigger},
 };
 
 }  // namespace
@@ -43,7 +46,7 @@ void registerTerrainPrefabs(PrefabRegistry& registry) {
     for (const TerrainTag& t : kTerrain) {
         const Contact contact = t.contact;
         registry.add(
-            t.tag,
+            std::string(t.tag),
             [contact](PrefabContext& ctx) -> Object& {
                 const bool trigger = contact == Contact::Either ? ctx.props().flag("trigger", false) : contact == Contact::Trigger;
                 return buildTerrain(ctx, trigger);
