@@ -1,0 +1,44 @@
+#include "content/music_button.h"
+
+#include "content/menu_art.h"
+#include "content/ui_pieces.h"
+#include "menu/music_buttons.h"
+#include "platform/audio.h"
+
+namespace sr {
+
+namespace {
+
+MusicButton& addVariant(Object& o, MusicButtonKind kind) {
+    switch (kind) {
+        case MusicButtonKind::ackapamuzik: {
+            auto& b = o.add<ackapamuzik>();
+            auto& click = o.add<AudioSource>();
+            click.clip = AudioClip{menu_art::click};
+            b.button = click;
+            return b;
+        }
+        case MusicButtonKind::m2ackapa: return o.add<m2ackapa>();
+        case MusicButtonKind::m3ackapa: return o.add<m3ackapa>();
+        case MusicButtonKind::ss: return o.add<ss>();
+    }
+    return o.add<ss>();
+}
+
+}  // namespace
+
+Object& buildMusicButton(Scene& scene, Object* parent, AudioSource& music, MusicButtonKind kind) {
+    Button& durum = ui::button(scene, "muzikbut", parent, {{1, 0}, {-200, 60}, {90, 90}, 10}, Sprite{menu_art::musicOn});
+    durum.name = "music";
+    durum.image = Sprite{menu_art::musicOn};
+    Object& o = durum.object();
+    MusicButton& b = addVariant(o, kind);
+    b.devam = Sprite{menu_art::musicOn};
+    b.dur = Sprite{menu_art::musicOff};
+    b.durum = durum;
+    b.ses = music;
+    ui::bind(durum, b, "gorunumDegis");
+    return o;
+}
+
+}  // namespace sr

@@ -1,0 +1,50 @@
+#include "content/ui_pieces.h"
+
+#include <utility>
+
+namespace sr::ui {
+
+Object& piece(Scene& scene, std::string name, Object* parent, const Place& place) {
+    Object& o = scene.create(std::move(name), parent);
+    auto& rect = o.add<UiRect>();
+    rect.anchor = place.anchor;
+    rect.offset = place.offset;
+    rect.size = place.size;
+    rect.sortingOrder = place.order;
+    return o;
+}
+
+Image& picture(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite, Color color) {
+    auto& image = piece(scene, std::move(name), parent, place).add<Image>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    return image;
+}
+
+TextLabel& label(Scene& scene, std::string name, Object* parent, const Place& place, std::string text, float fontSize) {
+    auto& l = piece(scene, std::move(name), parent, place).add<TextLabel>();
+    l.text = std::move(text);
+    l.fontSize = fontSize;
+    return l;
+}
+
+Button& button(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite, std::string caption,
+               Color color) {
+    Image& image = picture(scene, name, parent, place, std::move(sprite), color);
+    Object& o = image.object();
+    auto& b = o.add<Button>();
+    b.name = std::move(name);
+    if (!caption.empty()) {
+        auto& l = o.add<TextLabel>();
+        l.text = std::move(caption);
+    }
+    return b;
+}
+
+void bind(Button& button, Behaviour& target, std::string_view method) {
+    button.onPress.push_back([to = Ref<Behaviour>(target), m = std::string(method)] {
+        if (to) to->callByName(m);
+    });
+}
+
+}  // namespace sr::ui

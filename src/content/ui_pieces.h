@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/behaviour.h"
+#include "platform/object.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace sr::ui {
+
+// Where a piece sits on the 1280 x 720 canvas: a point of the canvas (0..1 on each axis),
+// the centre's distance from it in canvas pixels (y down), the size, and the drawing order.
+struct Place {
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 offset;
+    Vec2 size{100, 100};
+    int order = 0;
+};
+
+// An empty user-interface object at `place`.
+Object& piece(Scene& scene, std::string name, Object* parent, const Place& place);
+// A picture; an empty sprite draws a plain rectangle in `color`.
+Image& picture(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite, Color color = {});
+TextLabel& label(Scene& scene, std::string name, Object* parent, const Place& place, std::string text, float fontSize = 32);
+// A pressable picture with an optional caption; `name` is what input and replays call it.
+Button& button(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite,
+               std::string caption = {}, Color color = {});
+
+// Runs `target`'s handler `method` whenever the button is pressed.
+void bind(Button& button, Behaviour& target, std::string_view method);
+
+}  // namespace sr::ui

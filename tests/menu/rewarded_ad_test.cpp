@@ -1,0 +1,79 @@
+#include "menu/menu_settings.h"
+#include "menu_fixture.h"
+
+namespace sr::test {
+namespace {
+
+class RewardedAd : public MenuTest {
+protected:
+    void watch(LocalAds::Outcome outcome) {
+        t.ads.outcome = outcome;
+        tap("market");
+        tap("rewarded_ad");
+        t.step();
+    }
+    Button& adButton() { return button("rewarded_ad"); }
+    const std::string& status() { return on<TextLabel>("odulluText").text; }
+    void openMenu() {
+        t.prefs.set("ilkmi", 1);
+        t.step();
+    }
+};
+
+TEST_F(RewardedAd, TheServiceIsSetUpWhenTheMenuIsBuilt) {
+    EXPECT_EQ(t.ads.gameId(), menu_settings::androidGameId);
+    EXPECT_FALSE(t.ads.testMode());
+    t.step();
+    EXPECT_TRUE(t.ads.initialised());
+}
+
+TEST_F(RewardedAd, ACompletedViewingRecordsOneRewardAndClosesTheButton) {
+    openMenu();
+    watch(LocalAds::Outcome::Complete);
+    EXPECT_EQ(t.ads.showCount(), 1);
+    EXPECT_EQ(t.prefs.get("odullu"), 1);
+    EXPECT_FALSE(adButton().interactable);
+    EXPECT_EQ(status(), "GAINED 100 GOLD");
+    EXPECT_EQ(t.prefs.get("altin"), 15) << "the gold waits for the next level start";
+}
+
+TEST_F(RewardedAd, ASkippedViewingChangesNoKeyAndLeavesTheButtonUsable) {
+    openMenu();
+    const auto before = t.prefs.values();
+    watch(LocalAds::Outcome::Skip);
+    EXPECT_EQ(t.prefs.values(), before);
+    EXPECT_TRUE(adButton().interactable);
+    EXPECT_EQ(status(), "ADS SKIPPED");
+}
+
+TEST_F(RewardedAd, AFailedShowLeavesTheButtonUsable) {
+    openMenu();
+    const auto before = t.prefs.values();
+    watch(LocalAds::Outcome::Fail);
+    EXPECT_EQ(t.prefs.values(), before);
+    EXPECT_TRUE(adButton().interactable);
+    EXPECT_EQ(status(), "The ad did not finish due to an error.");
+}
+
+TEST_F(RewardedAd, RewardsOfTwoVisitsAddUp) {
+    openMenu();
+    watch(LocalAds::Outcome::Complete);
+    t.game.openScene(0);
+    t.step();
+    EXPECT_TRUE(adButton().interactable) << "each visit starts with the button usable";
+    watch(LocalAds::Outcome::Complete);
+    EXPECT_EQ(t.prefs.get("odullu"), 2);
+}
+
+TEST_F(RewardedAd, AnAnswerDueAfterTheMenuIsGoneReachesNobody) {
+    openMenu();
+    t.ads.latency = 1;
+    tap("market");
+    tap("rewarded_ad");
+    t.game.openScene(1);
+    t.stepSeconds(2);
+    EXPECT_FALSE(t.prefs.has("odullu"));
+}
+
+}  // namespace
+}  // namespace sr::test
