@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "content/game_prefabs.h"
+#include "content/game_scenes.h"
 #include "content/level_checker.h"
+#include "content/level_scenes.h"
 #include "platform/game.h"
 #include "platform/headless_device.h"
 #include "platform/local_ads.h"
@@ -60,6 +63,8 @@ int main(int argc, char** argv) {
     sr::PrefsStore prefs(prefsFolder(*cl), log);
     sr::HeadlessDevice device(log);
     sr::LocalAds ads;
+    sr::LevelScenes levels(sr::defaultLevelFolder(), sr::gamePrefabs());
     sr::Game game(sr::GameServices{prefs, log, device, ads}, cl->seed);
+    game.setSceneBuilder(sr::gameScenes(levels));
     return runHeadless(*cl, game);
 }

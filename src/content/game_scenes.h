@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/game.h"
+
+namespace sr {
+
+class LevelScenes;
+
+// The builder of the whole scene list: scene 0 is the main menu, built by code; scenes 1 to
+// 30 come from their level files. `levels` must outlive the game that uses the builder.
+Game::SceneBuilder gameScenes(LevelScenes& levels);
+
+}  // namespace sr
