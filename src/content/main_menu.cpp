@@ -102,8 +102,8 @@ void buildAboutPage(Scene& scene, anamenuyonetici& m) {
     Object& p = page(scene, "about", false);
     m.about = p;
     ui::picture(scene, "panel", &p, {{0.5f, 0.5f}, {}, {1100, 640}, 0}, {}, kPanelColor);
-    // Starts with its first line at the middle of the screen and rises from there.
-    TextLabel& text = ui::label(scene, "about_text", &p, {{0.5f, 0.5f}, {0, 330}, {1000, 660}, kPageOrder}, kAboutText);
+    // Starts with its first lines showing in the lower half and rises from there.
+    TextLabel& text = ui::label(scene, "about_text", &p, {{0.5f, 0.5f}, {0, 230}, {1000, 660}, kPageOrder}, kAboutText);
     m.about_text = text.object();
     arrow(scene, p, m, "about_back", false, "aboutgerif");
 }

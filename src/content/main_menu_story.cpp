@@ -7,6 +7,7 @@ namespace sr::main_menu {
 void buildLoadingScreen(Scene& scene, anamenuyonetici& m) {
     Image& cover = ui::picture(scene, "loading", nullptr, {{0.5f, 0.5f}, {}, {1280, 720}, kLoadingOrder}, {},
                                {0.05f, 0.06f, 0.1f, 1});
+    ui::swallowTaps(cover);
     Object& screen = cover.object();
     screen.setActive(false);
     m.loading = screen;
@@ -25,15 +26,16 @@ void buildIntroStory(Scene& scene) {
         o.setActive(false);
         return o;
     };
-    story.arkaplan = hidden(ui::picture(scene, "arkaplan", &holder, {{0.5f, 0.5f}, {}, {1280, 720}, kStoryOrder}, {},
-                                        {0, 0, 0, 1})
-                                .object());
+    Image& backdrop =
+        ui::picture(scene, "arkaplan", &holder, {{0.5f, 0.5f}, {}, {1280, 720}, kStoryOrder}, {}, {0, 0, 0, 1});
+    ui::swallowTaps(backdrop);
+    story.arkaplan = hidden(backdrop.object());
     auto line = [&](const char* name, float y, const char* text) -> Object& {
-        return hidden(ui::label(scene, name, &holder, {{0.5f, y}, {}, {1100, 90}, kStoryOrder + 1}, text, 36).object());
+        return hidden(ui::label(scene, name, &holder, {{0.5f, y}, {}, {1100, 90}, kStoryOrder + 1}, text, 28).object());
     };
-    story.ilkyazi = line("ilkyazi", 0.3f, "THE CITY'S MACHINES HAVE TURNED AGAINST IT.");
-    story.ikinciyazi = line("ikinciyazi", 0.45f, "ONE HACKER BUILT A GLOVE THAT FIRES SPARKS.");
-    story.ucuncuyazi = line("ucuncuyazi", 0.6f, "RUN THROUGH THREE SEASONS AND SHUT THEM DOWN.");
+    story.ilkyazi = line("ilkyazi", 0.3f, "THE MACHINES HAVE TAKEN THE CITY.");
+    story.ikinciyazi = line("ikinciyazi", 0.45f, "ONE HACKER CAN STILL FIRE A SPARK.");
+    story.ucuncuyazi = line("ucuncuyazi", 0.6f, "RUN THROUGH THREE SEASONS TO STOP THEM.");
     Button& skip = ui::button(scene, "skip", &holder, {{1, 1}, {-120, -60}, {180, 80}, kStoryOrder + 1},
                               Sprite{menu_art::wideButton}, "SKIP");
     ui::bind(skip, story, "skipfonk");

@@ -41,6 +41,12 @@ Button& button(Scene& scene, std::string name, Object* parent, const Place& plac
     return b;
 }
 
+void swallowTaps(Image& cover) {
+    auto& b = cover.object().add<Button>();
+    b.name = cover.object().name;
+    b.touchMargin = 0;
+}
+
 void bind(Button& button, Behaviour& target, std::string_view method) {
     button.onPress.push_back([to = Ref<Behaviour>(target), m = std::string(method)] {
         if (to) to->callByName(m);

@@ -27,6 +27,9 @@ TextLabel& label(Scene& scene, std::string name, Object* parent, const Place& pl
 Button& button(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite,
                std::string caption = {}, Color color = {});
 
+// A covering picture swallows the taps meant for what lies under it: it is a button that does nothing.
+void swallowTaps(Image& cover);
+
 // Runs `target`'s handler `method` whenever the button is pressed.
 void bind(Button& button, Behaviour& target, std::string_view method);
 
