@@ -1,4 +1,5 @@
 #include "menu/anims.h"
+#include "platform/ui_layout.h"
 #include "menu_fixture.h"
 
 namespace sr::test {
@@ -45,6 +46,15 @@ TEST_F(IntroStory, SkipEndsItAtOnceAndTheThirdTextNeverShows) {
     EXPECT_EQ(t.prefs.get("ilkmi"), 1);
     t.stepSeconds(6);
     EXPECT_FALSE(shown(story().ucuncuyazi));
+}
+
+TEST_F(IntroStory, WhileItShowsTheMenuUnderItCannotBeTapped) {
+    t.step();
+    Button& start = button("start");
+    const Vec2 centre = canvasRect(start.object(), *start.object().get<UiRect>()).centre();
+    EXPECT_NE(buttonAt(t.scene(), centre), &start);
+    tap("skip");
+    EXPECT_EQ(buttonAt(t.scene(), centre), &start);
 }
 
 TEST_F(IntroStory, ASeenStoryNeverRunsAgain) {

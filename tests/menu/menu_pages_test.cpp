@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "menu_fixture.h"
+#include "platform/ui_layout.h"
 
 namespace sr::test {
 namespace {
@@ -82,6 +83,9 @@ TEST_F(MenuPages, ALevelButtonStartsItsLevelBehindTheLoadingScreen) {
     EXPECT_TRUE(shown(menu().loading));
     EXPECT_EQ(menu().muzik->volume, 0);
     EXPECT_EQ(menu().sesEfecti->volume, clickVolume) << "only the menu music is silenced";
+    Button& other = button("level11");
+    EXPECT_NE(buttonAt(t.scene(), canvasRect(other.object(), *other.object().get<UiRect>()).centre()), &other)
+        << "the loading screen covers the buttons";
     EXPECT_TRUE(t.stepUntil([&] { return t.game.sceneIndex() == 12; }, 3));
     EXPECT_EQ(t.game.time().timeScale(), 0.5f) << "the menu's load leaves the time scale alone";
 }
