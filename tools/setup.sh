@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libbox2d-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev
+  clang libclang-rt-14-dev
   xvfb
 )
 
