@@ -17,6 +17,7 @@ public:
     AudioClip clip;
     float volume = 1;
     bool loop = false;
+    // Plays once when the object is first active in a running scene.
     bool playOnStart = false;
 
     void play() {

@@ -27,13 +27,7 @@ void Game::openScene(int index) {
     services_.prefs.flush();
 }
 
-void Game::loadScene(int index) {
-    if (!inFrame_) {
-        openScene(index);
-        return;
-    }
-    pendingLoad_ = index;
-}
+void Game::loadScene(int index) { pendingLoad_ = index; }
 
 std::shared_ptr<const SceneLoad> Game::loadSceneInBackground(int index) {
     auto load = std::make_shared<SceneLoad>();

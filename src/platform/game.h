@@ -60,7 +60,8 @@ public:
     int sceneIndex() const { return scene_->index(); }
     std::uint64_t frameCount() const { return frames_; }
 
-    // Replaces the active scene at the end of the current frame (at once if no frame runs).
+    // Replaces the active scene at the end of the current frame, or of the next one when asked
+    // between frames (a button handler): never while the asking behaviour is still running.
     void loadScene(int index);
     // Builds the scene in the frame after this one, reports done, and lets it replace the
     // active scene at that frame's end. Several loads go in the order they were asked for.

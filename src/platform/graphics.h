@@ -55,8 +55,13 @@ public:
 // Named triggers that start effects on the drawing side ("hurt" flashes the object).
 class AnimationController : public Component {
 public:
-    void setTrigger(const std::string& name) { fired.push_back(name); }
-    std::vector<std::string> fired;  // taken by the drawing layer
+    void setTrigger(const std::string& name) {
+        if (fired.size() >= kKept) fired.erase(fired.begin());
+        fired.push_back(name);
+    }
+    // Taken by the drawing layer; headless, only the latest few are kept.
+    std::vector<std::string> fired;
+    static constexpr std::size_t kKept = 16;
 };
 
 }  // namespace sr

@@ -93,6 +93,7 @@ void Scene::callLater(Behaviour& owner, std::string method, float seconds) {
 
 void Scene::registerComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (auto* a = dynamic_cast<AudioSource*>(&c)) startingSounds_.push_back(Ref<AudioSource>(a));
 }
 
 void Scene::activated(Object& object) {
@@ -120,6 +121,12 @@ void Scene::eachLive(Hook hook) {
 
 void Scene::runSetups() {
     runCreatedHooks();
+    std::erase_if(startingSounds_, [](const Ref<AudioSource>& a) {
+        if (!a) return true;
+        if (a->removalPending() || a->object().destroyPending() || !a->object().activeInHierarchy()) return false;
+        if (a->playOnStart) a->play();
+        return true;
+    });
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (b->setupDone_ || !b->createdDone_ || !b->isLive()) continue;

@@ -108,6 +108,7 @@ private:
     unsigned long long nextId_ = 1;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<Ref<AudioSource>> startingSounds_;
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> removeQueue_;
     std::vector<DelayedCall> delayedCalls_;

@@ -62,3 +62,36 @@ TEST(SceneLoading, ActiveAudioSourcesSkipInactiveObjects) {
 
 }  // namespace
 }  // namespace sr
+
+namespace sr {
+namespace {
+
+TEST(SceneLoading, LoadAskedBetweenFramesWaitsForTheNextFrame) {
+    test::TestGame t(2, nameScene);
+    Ref<Object> asker = t.scene().objects().front().get();
+    t.game.loadScene(4);  // as a button handler would, outside a frame
+    EXPECT_TRUE(asker);
+    EXPECT_EQ(t.game.sceneIndex(), 2);
+    t.step(1);
+    EXPECT_EQ(t.game.sceneIndex(), 4);
+    EXPECT_FALSE(asker);
+}
+
+TEST(SceneLoading, SoundsMarkedToPlayOnStartPlayOnceWhenFirstActive) {
+    test::TestGame t;
+    auto& now = t.scene().create("now").add<AudioSource>();
+    now.playOnStart = true;
+    Object& later = t.scene().create("later");
+    later.setActive(false);
+    auto& waiting = later.add<AudioSource>();
+    waiting.playOnStart = true;
+    t.step(3);
+    EXPECT_EQ(now.playCount(), 1u);
+    EXPECT_EQ(waiting.playCount(), 0u);
+    later.setActive(true);
+    t.step(3);
+    EXPECT_EQ(waiting.playCount(), 1u);
+}
+
+}  // namespace
+}  // namespace sr
