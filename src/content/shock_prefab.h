@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/scene.h"
+
+namespace sr {
+
+// The electric shock the hacker fires: tag "atilan", a small dynamic body under ordinary
+// gravity, a solid box, its crackle (muted by the shock itself when sound is off) and the
+// looping frames of firlatilan_script.
+Template shockTemplate();
+
+// A puff of dust that clears itself away after a moment.
+Template dustTemplate();
+
+}  // namespace sr

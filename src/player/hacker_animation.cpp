@@ -1,0 +1,56 @@
+// Which loop the hacker shows, and which way it faces. Runs in fixed steps only.
+#include "player/hacker_script.h"
+
+namespace sr {
+
+namespace {
+constexpr float kAttackPeriod = 0.06f;
+constexpr float kAttackDuration = 0.7f;
+constexpr float kIdlePeriod = 0.05f;
+constexpr float kWalkPeriod = 0.035f;
+constexpr float kAirPeriod = 0.05f;
+}  // namespace
+
+void hacker_script::animasyon(float dt) {
+    // Snagged or caught: the current sprite stays.
+    if (yakalandin || takilma) return;
+
+    // The attack loop plays out whatever happens meanwhile, even death; the facing holds.
+    if (saldiriyor) {
+        saldirisuresi += dt;
+        if (gorunum) saldirianim.advance(*gorunum, dt, kAttackPeriod);
+        if (saldirisuresi > kAttackDuration) {
+            saldiriyor = false;
+            saldirisuresi = 0;
+        }
+        return;
+    }
+
+    if (can <= 0) {
+        olumDizisi(dt);
+        return;
+    }
+    if (!gorunum) return;
+
+    // Walking off a ledge keeps the ground loops: only a jump shows rising and falling.
+    if (ziplamakontrol) {
+        if (horizontal == 0) {
+            beklemeanim.advance(*gorunum, dt, kIdlePeriod);
+        } else {
+            yurumeanim.advance(*gorunum, dt, kWalkPeriod);
+            yuzunuCevir();
+        }
+        return;
+    }
+
+    const bool yukseliyor = fizik && fizik->velocity().y > 0;
+    (yukseliyor ? ziplamaanim : dususanim).advance(*gorunum, dt, kAirPeriod);
+    if (horizontal != 0) yuzunuCevir();
+}
+
+void hacker_script::yuzunuCevir() {
+    if (horizontal > 0) object().setLocalScale({1, 1, 1});
+    if (horizontal < 0) object().setLocalScale({-1, 1, 1});
+}
+
+}  // namespace sr

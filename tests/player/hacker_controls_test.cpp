@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "player/hacker_level.h"
+
+namespace sr {
+namespace {
+
+using test::HackerLevel;
+
+int countNamed(Scene& s, const std::string& name) {
+    int n = 0;
+    for (auto& o : s.objects())
+        if (o->name == name && !o->destroyPending()) ++n;
+    return n;
+}
+
+// The move buttons share one press/release counter: each event is a button and whether it
+// goes down, and the steering expected after it.
+struct MoveCase {
+    const char* name;
+    std::vector<std::pair<std::string, bool>> events;
+    std::vector<float> steering;
+};
+
+class MoveButtons : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveButtons, ShareOnePressReleaseCounter) {
+    const MoveCase& c = GetParam();
+    HackerLevel level;
+    level.game.step();
+    for (std::size_t i = 0; i < c.events.size(); ++i) {
+        auto& [which, down] = c.events[i];
+        Button& b = level.button(which == "left" ? level.display.left : level.display.right);
+        down ? b.press() : b.release();
+        level.game.step(2);  // at least one fixed step
+        EXPECT_EQ(level.hacker().steering(), c.steering[i]) << "after event " << i;
+        EXPECT_EQ(level.body().velocity().x, c.steering[i] * hacker_script::kRunSpeed) << "after event " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, MoveButtons,
+    ::testing::Values(MoveCase{"RightPressRelease", {{"right", true}, {"right", false}}, {1, 0}},
+                      MoveCase{"LeftPressRelease", {{"left", true}, {"left", false}}, {-1, 0}},
+                      // Holding right, touching left stops; releasing left moves left; releasing right stops.
+                      MoveCase{"Overlapping",
+                               {{"right", true}, {"left", true}, {"left", false}, {"right", false}},
+                               {1, 0, -1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HackerJump, RisesFromStandingAndIgnoresAPressInTheAir) {
+    HackerLevel level;
+    ASSERT_TRUE(level.settle());
+    level.button(level.display.jump).press();
+    level.game.step(2);
+    EXPECT_GT(level.body().velocity().y, 0);
+    EXPECT_FALSE(level.hacker().canJump());
+
+    level.button(level.display.jump).release();
+    level.button(level.display.jump).press();
+    EXPECT_EQ(level.hacker().pendingRequest(), hacker_script::kNoRequest);
+
+    ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().canJump(); }, 200));
+    ASSERT_TRUE(level.settle());
+    level.game.step(30);
+    EXPECT_EQ(level.body().velocity().y, 0) << "no second jump after landing";
+}
+
+// Walking off a ledge keeps the jump allowed; a press while falling waits for the landing.
+TEST(HackerJump, APressWhileWalkingOffALedgeIsServedOnLanding) {
+    auto ledge = [](Scene& s) { HackerLevel::box(s, tags::yer, {-2.5f, 1.5f}, {15, 3}); };
+    HackerLevel level(2, ledge, {3, 3 + HackerLevel::kStandY, 0});
+    ASSERT_TRUE(level.settle());
+    level.button(level.display.right).press();
+    ASSERT_TRUE(level.game.stepUntil([&] { return level.body().velocity().y < -1; }, 200));
+    EXPECT_TRUE(level.hacker().canJump());
+
+    level.button(level.display.jump).press();
+    EXPECT_EQ(level.hacker().pendingRequest(), hacker_script::kJumpRequest);
+    level.game.step();
+    EXPECT_EQ(level.hacker().pendingRequest(), hacker_script::kJumpRequest) << "served only on the ground";
+
+    ASSERT_TRUE(level.game.stepUntil([&] { return level.body().velocity().y > 0; }, 200));
+    EXPECT_EQ(level.hacker().pendingRequest(), hacker_script::kNoRequest);
+    EXPECT_LT(level.position().y, 3) << "the jump starts from the lower ground";
+    EXPECT_FALSE(level.hacker().canJump());
+}
+
+TEST(HackerLanding, DustOnlyWhenLandingStandingStill) {
+    HackerLevel level;
+    ASSERT_TRUE(level.settle());
+    level.game.stepSeconds(1);  // the dust of the first touch has cleared
+    ASSERT_EQ(countNamed(level.scene(), "dust"), 0);
+
+    level.button(level.display.jump).press();
+    ASSERT_TRUE(level.game.stepUntil([&] { return !level.hacker().canJump(); }, 10));
+    ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().canJump(); }, 200));
+    EXPECT_EQ(countNamed(level.scene(), "dust"), 1);
+    level.button(level.display.jump).release();
+
+    level.game.stepSeconds(1);
+    level.button(level.display.right).press();
+    level.button(level.display.jump).press();
+    ASSERT_TRUE(level.game.stepUntil([&] { return !level.hacker().canJump(); }, 10));
+    ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().canJump(); }, 200));
+    EXPECT_EQ(countNamed(level.scene(), "dust"), 0) << "landing while running raises none";
+}
+
+TEST(HackerCameraClamp, NeverMoreThanItsReachLeftOfTheCamera) {
+    HackerLevel level;
+    ASSERT_TRUE(level.settle());
+    const float x = level.position().x;
+
+    level.camera->setPosition({-20, 0, 0});
+    level.game.step();
+    EXPECT_EQ(level.position().x, x) << "nothing limits it on the right";
+
+    level.camera->setPosition({x + 20, 0, 0});
+    level.game.step();
+    EXPECT_FLOAT_EQ(level.position().x, x + 20 - 16.045202f);
+}
+
+// While snagged the hacker keeps its velocity and serves no request; both resume after.
+TEST(HackerSnag, HoldsRequestsUntilTheSnagEnds) {
+    auto snag = [](Scene& s) { HackerLevel::box(s, tags::takilma, {4, 1.5f}, {2, 3}, true); };
+    HackerLevel level(2, snag);
+    ASSERT_TRUE(level.settle());
+    level.button(level.display.right).press();
+    ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().snagged(); }, 200));
+    level.button(level.display.jump).press();
+    level.game.step();
+    EXPECT_EQ(level.hacker().pendingRequest(), hacker_script::kJumpRequest);
+    EXPECT_EQ(level.body().velocity().x, hacker_script::kRunSpeed);
+
+    ASSERT_TRUE(level.game.stepUntil([&] { return !level.hacker().snagged(); }, 200));
+    ASSERT_TRUE(level.game.stepUntil([&] { return level.body().velocity().y > 0; }, 20));
+    EXPECT_EQ(level.hacker().pendingRequest(), hacker_script::kNoRequest);
+}
+
+}  // namespace
+}  // namespace sr
