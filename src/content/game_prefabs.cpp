@@ -1,5 +1,6 @@
 #include "content/game_prefabs.h"
 
+#include "content/player_prefabs.h"
 #include "content/terrain_prefabs.h"
 
 namespace sr {
@@ -7,6 +8,7 @@ namespace sr {
 PrefabRegistry gamePrefabs() {
     PrefabRegistry registry;
     registerTerrainPrefabs(registry);
+    registerPlayerPrefabs(registry);
     return registry;
 }
 

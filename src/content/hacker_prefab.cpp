@@ -39,7 +39,7 @@ void bindPress(const Ref<Object>& o, void (hacker_script::*handler)(), hacker_sc
 
 }  // namespace
 
-Object& buildHacker(Scene& scene, const HackerPlacement& placement, const LevelDisplay& display) {
+Object& buildHacker(Scene& scene, const HackerPlacement& placement) {
     Object& o = scene.create("hacker");
     o.tag = std::string(tags::hacker);
     o.setPosition(placement.position);
@@ -68,11 +68,24 @@ Object& buildHacker(Scene& scene, const HackerPlacement& placement, const LevelD
     h.olumanim.sprites = hacker_sprites::death();
     h.muzik = placement.muzik;
     h.elektro = shockTemplate();
-    h.altintext = display.goldLabel;
-    h.olummenu = display.deathMenu;
     h.olumsesi = {"hacker/death"};
     h.yaprak = placement.yaprak;
     h.kelebek = placement.kelebek;
+    h.dust = dustTemplate();
+    h.patlama = bump.get<AudioSource>();
+    h.canavarSayisi = placement.canavarSayisi;
+    h.yildiz = hacker_sprites::kStarEarned;
+    h.bossImage = placement.bossImage;
+
+    auto& idle = o.add<hackerIdle>();
+    idle.beklemeanim.sprites = hacker_sprites::idle();
+    idle.setEnabled(false);
+    return o;
+}
+
+void connectDisplay(hacker_script& h, const LevelDisplay& display) {
+    h.altintext = display.goldLabel;
+    h.olummenu = display.deathMenu;
     h.solbut = display.left;
     h.sagbut = display.right;
     h.zipbut = display.jump;
@@ -82,27 +95,23 @@ Object& buildHacker(Scene& scene, const HackerPlacement& placement, const LevelD
     h.elektrotext = display.shockLabel;
     h.altinyok = display.noGoldMessage;
     h.levelyazisi = display.levelBanner;
-    h.dust = dustTemplate();
-    h.patlama = bump.get<AudioSource>();
-    h.canavarSayisi = placement.canavarSayisi;
     h.yildiz1 = display.starImages[0];
     h.yildiz2 = display.starImages[1];
     h.yildiz3 = display.starImages[2];
-    h.yildiz = hacker_sprites::kStarEarned;
     h.yildizsil1 = display.starIndicators[0];
     h.yildizsil2 = display.starIndicators[1];
     h.yildizsil3 = display.starIndicators[2];
-    h.bossImage = placement.bossImage;
     if (display.shock) h.saldirButton = display.shock->get<Button>();
-
-    auto& idle = o.add<hackerIdle>();
-    idle.beklemeanim.sprites = hacker_sprites::idle();
-    idle.setEnabled(false);
 
     bindMoveButton(display.left, &hacker_script::hackerhareketsol, h);
     bindMoveButton(display.right, &hacker_script::hackerhareketsag, h);
     bindPress(display.jump, &hacker_script::ziplabtn, h);
     bindPress(display.shock, &hacker_script::saldirbtn, h);
+}
+
+Object& buildHacker(Scene& scene, const HackerPlacement& placement, const LevelDisplay& display) {
+    Object& o = buildHacker(scene, placement);
+    connectDisplay(*o.get<hacker_script>(), display);
     return o;
 }
 

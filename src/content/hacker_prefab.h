@@ -26,8 +26,15 @@ inline constexpr float kHackerGravityScale = 2.87f;
 inline constexpr Vec2 kHackerCapsule{1.4f, 3.0f};
 
 // The hacker: tag "hacker", sprite drawer, dynamic body, capsule, jump sound, its bump
-// sound on a child, hacker_script wired to the display and its control buttons, and
-// hackerIdle (off until a boss intro switches it on).
+// sound on a child, hacker_script and hackerIdle (off until a boss intro switches it on).
+// `position` is the centre of the body.
+Object& buildHacker(Scene& scene, const HackerPlacement& placement);
+
+// Hands the hacker the display's parts and binds the move, jump and shock buttons to its
+// handlers.
+void connectDisplay(hacker_script& hacker, const LevelDisplay& display);
+
+// Both of the above.
 Object& buildHacker(Scene& scene, const HackerPlacement& placement, const LevelDisplay& display);
 
 }  // namespace sr

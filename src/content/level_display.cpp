@@ -96,6 +96,7 @@ LevelDisplay buildLevelDisplay(Scene& scene, int sceneIndex) {
     d.deathMenuReturn = button(scene, menu, "menu", kCentre, {120, 80}, {180, 120}, kMenuOrder + 1);
     menu.setActive(false);
     d.deathMenu = menu;
+    root.add<LevelDisplayParts>().parts = d;
     return d;
 }
 

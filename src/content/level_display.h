@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/component.h"
 #include "platform/object.h"
 #include "platform/ref.h"
 #include "platform/ui.h"
@@ -24,6 +25,12 @@ struct LevelDisplay {
     Ref<Object> left, right, jump, shock, pause, music;
     Ref<Object> deathMenu;             // hidden until the death sequence shows it
     Ref<Object> deathRetry, deathMenuReturn;  // buttons "retry" and "menu" of the death menu
+};
+
+// Sits on the display's root, so that prefabs wired after the display can reach its parts.
+class LevelDisplayParts : public Component {
+public:
+    LevelDisplay parts;
 };
 
 // How long the level banner stays before it is removed.

@@ -25,8 +25,10 @@ TEST(LevelScenes, BuildsTheSandboxWithTheGamePrefabs) {
     test::TestGame t(1, [&](Scene& s) { levels.buildFrom(defaultLevelFolder() / "00-sandbox.tmj", s); });
     EXPECT_FALSE(levels.takeFailure());
     std::map<std::string, int> tags;
-    for (auto& o : t.scene().objects()) ++tags[o->tag];
-    EXPECT_EQ(tags, (std::map<std::string, int>{{"yer", 5}, {"tas", 2}, {"kutuk", 1}, {"takilma", 1}, {"deneme", 1}}));
+    for (auto& o : t.scene().objects())
+        if (o->tag != "Untagged") ++tags[o->tag];
+    EXPECT_EQ(tags, (std::map<std::string, int>{
+                        {"yer", 5}, {"tas", 2}, {"kutuk", 1}, {"takilma", 1}, {"deneme", 1}, {"hacker", 1}}));
 }
 
 // The game keeps running on an empty scene and the app shell learns why, once.
