@@ -54,10 +54,10 @@ Object& buildHacker(Scene& scene, const HackerPlacement& placement) {
     // Friction 0: with any friction the hacker would hang still on a wall, where the jump
     // rule (vertical velocity exactly 0) would let it climb.
     o.add<CapsuleCollider>(kHackerCapsule).setFriction(0);
-    o.add<AudioSource>().clip = {"hacker/jump"};
+    o.add<AudioSource>().clip = {"jump"};
 
     Object& bump = scene.create("patlama", &o);
-    bump.add<AudioSource>().clip = {"hacker/bump"};
+    bump.add<AudioSource>().clip = {"bump"};
 
     auto& h = o.add<hacker_script>();
     h.beklemeanim.sprites = hacker_sprites::idle();
@@ -68,7 +68,7 @@ Object& buildHacker(Scene& scene, const HackerPlacement& placement) {
     h.olumanim.sprites = hacker_sprites::death();
     h.muzik = placement.muzik;
     h.elektro = shockTemplate();
-    h.olumsesi = {"hacker/death"};
+    h.olumsesi = {"death"};
     h.yaprak = placement.yaprak;
     h.kelebek = placement.kelebek;
     h.dust = dustTemplate();

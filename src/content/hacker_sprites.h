@@ -5,7 +5,7 @@
 
 namespace sr {
 
-// The sprite names the hacker, its shock and its display use (listed in docs/hacker.md).
+// The sprite names the hacker, its shock and its display use (docs/assets.md, docs/hacker.md).
 namespace hacker_sprites {
 
 // "base/0" ... "base/count-1".
@@ -15,13 +15,14 @@ inline SpriteList sequence(const std::string& base, int count) {
     return out;
 }
 
-inline SpriteList idle() { return sequence("hacker/idle", 4); }
-inline SpriteList walk() { return sequence("hacker/walk", 6); }
-inline SpriteList rise() { return sequence("hacker/jump", 2); }
+inline SpriteList idle() { return sequence("hacker/idle", 6); }
+inline SpriteList walk() { return sequence("hacker/walk", 8); }
+inline SpriteList rise() { return sequence("hacker/rise", 2); }
 inline SpriteList fall() { return sequence("hacker/fall", 2); }
 inline SpriteList attack() { return sequence("hacker/attack", 4); }
 inline SpriteList death() { return sequence("hacker/death", 1); }
-inline SpriteList shock() { return sequence("shock", 3); }
+inline SpriteList shock() { return sequence("shock/fly", 4); }
+inline SpriteList dust() { return sequence("fx/dust", 5); }
 
 inline const Sprite kStarEarned{"ui/star/earned"};
 inline const Sprite kStarEmpty{"ui/star/empty"};

@@ -8,7 +8,7 @@ namespace sr {
 // looping frames of firlatilan_script.
 Template shockTemplate();
 
-// A puff of dust that clears itself away after a moment.
+// A puff of dust that plays once and clears itself away.
 Template dustTemplate();
 
 }  // namespace sr

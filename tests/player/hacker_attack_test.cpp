@@ -46,17 +46,19 @@ TEST(HackerAttack, FourteenGoldIsRefusedButTheDirectionIsStillWritten) {
 
 TEST(HackerAttack, FifteenGoldFiresAShockAndLeavesZero) {
     GoldLevel level(15);
-    level.game.step();
+    ASSERT_TRUE(level.settle());
     const Vec3 at = level.position();
     level.fire();
     auto made = shocks(level.scene());
     ASSERT_EQ(made.size(), 1u);
-    EXPECT_FLOAT_EQ(made[0]->position().x, at.x + 1.8f);
-    EXPECT_FLOAT_EQ(made[0]->position().y, at.y - 0.875f);
+    // Placed from where the hacker stood, before its recoil of 0.05 to the left.
+    const Vec3 now = level.position();
+    EXPECT_NEAR(now.x, at.x - 0.05f, 1e-4f);
+    EXPECT_FLOAT_EQ(made[0]->position().x, now.x + 0.05f + 1.8f);
+    EXPECT_FLOAT_EQ(made[0]->position().y, now.y - 0.875f);
     EXPECT_EQ(level.hacker().kayitlialtin, 0);
     EXPECT_EQ(level.goldText(), "x0");
     EXPECT_TRUE(level.hacker().attacking());
-    EXPECT_FLOAT_EQ(level.position().x, at.x - 0.05f) << "recoil facing right";
     level.game.step();  // the label's timer runs before the attack in a frame
     EXPECT_TRUE(level.display.shockLabel->activeSelf());
     level.game.stepSeconds(0.5f);

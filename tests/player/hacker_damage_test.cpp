@@ -64,7 +64,7 @@ TEST(HackerDeath, FromTheSpikeToTheDeathMenu) {
     EXPECT_FALSE(level.hackerObject().get<CapsuleCollider>()->enabled());
     EXPECT_EQ(level.body().gravityScale(), 0);
     auto* sound = level.hackerObject().get<AudioSource>();
-    EXPECT_EQ(sound->clip.name, "hacker/death");
+    EXPECT_EQ(sound->clip.name, "death");
     EXPECT_TRUE(sound->isPlaying());
     EXPECT_EQ(sound->volume, 0) << "sound switch off";
     EXPECT_EQ(level.hackerObject().get<SpriteDrawer>()->sprite.name, "hacker/death/0");

@@ -85,7 +85,7 @@ TEST(Shock, LoopsItsFramesEveryFiftyMilliseconds) {
         level.game.step(2, 0.03f);  // 0.06 s: one period passed
         shown += drawer->sprite.name + " ";
     }
-    EXPECT_EQ(shown, "shock/0 shock/1 shock/2 shock/0 ");
+    EXPECT_EQ(shown, "shock/fly/0 shock/fly/1 shock/fly/2 shock/fly/3 ");
 }
 
 }  // namespace
