@@ -1,0 +1,78 @@
+#include "app/run_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "content/game_scenes.h"
+#include "content/level_scenes.h"
+#include "platform/assets.h"
+#include "platform/audio_mixer.h"
+#include "platform/desktop_device.h"
+#include "platform/game.h"
+#include "platform/local_ads.h"
+#include "platform/window.h"
+
+namespace sr {
+
+namespace {
+
+// A frame that took longer than this (a drag of the window, a debugger) counts as this long.
+constexpr float kLongestFrame = 1.0f / 3.0f;
+
+}  // namespace
+
+int runWindow(const CommandLine& cl, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels) {
+    AssetLibrary assets;
+    try {
+        assets = AssetLibrary::load(SPARKRUN_ASSETS_DIR);
+    } catch (const AssetError& e) {
+        std::fprintf(stderr, "sparkrun: %s\n", e.what());
+        return 1;
+    }
+
+    Window window;
+    if (!window.open(WindowConfig{}, log)) {
+        std::fprintf(stderr, "sparkrun: no window could be opened (see the log above)\n");
+        return 1;
+    }
+    window.showAdsOf(ads);
+    DesktopDevice device(window, log);
+    AudioMixer mixer;
+    mixer.open(log);
+
+    Game game(GameServices{prefs, log, device, ads}, cl.seed);
+    game.setSceneBuilder(gameScenes(levels));
+    window.onFocusLost = [&] { prefs.flush(); };
+    game.openScene(cl.level);
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    long long frames = 0;
+    while (!window.pollEvents(game)) {
+        if (auto failure = levels.takeFailure()) {
+            log.error(*failure);
+            game.openScene(0);
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float delta = std::min(static_cast<float>((now - last) / ticksPerSecond), kLongestFrame);
+        last = now;
+        game.frame(delta);
+        mixer.sync(game.scene(), assets);
+        window.draw(game, assets);
+        if (cl.frames && ++frames >= *cl.frames) break;
+
+        const int fps = game.time().targetFrameRate();
+        if (fps > 0) {
+            const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+            const double wait = 1.0 / fps - spent;
+            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        }
+    }
+    if (!cl.screenshotFile.empty() && !window.screenshot(cl.screenshotFile)) return 1;
+    prefs.flush();
+    return 0;
+}
+
+}  // namespace sr
