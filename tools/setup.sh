@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev
   clang libclang-rt-14-dev
-  xvfb
+  xvfb zlib1g-dev
 )
 
 missing=()

@@ -103,6 +103,28 @@ TEST(ShippedAssets, EverySpriteIsDocumented) {
     }
 }
 
+// The backdrop tiles leapfrog, so each season's two tiles must join in both orders: the edge
+// columns that meet hold almost the same pixels (hills and clouds run on across the join).
+TEST(ShippedAssets, BackdropTilesJoinWithoutASeamInBothOrders) {
+    for (const char* season : {"spring", "autumn", "winter"}) {
+        SCOPED_TRACE(season);
+        const PixelImage* a = shipped().sprite(std::string("backdrop/") + season + "/0");
+        const PixelImage* b = shipped().sprite(std::string("backdrop/") + season + "/1");
+        ASSERT_TRUE(a && b);
+        ASSERT_EQ(a->height, b->height);
+        auto differing = [](const PixelImage& left, const PixelImage& right) {
+            int n = 0;
+            for (int y = 0; y < left.height; ++y) {
+                n += left.pixels[y * left.width + left.width - 1] != right.pixels[y * right.width];
+            }
+            return n;
+        };
+        EXPECT_LE(differing(*a, *b), a->height / 10);
+        EXPECT_LE(differing(*b, *a), a->height / 10);
+        for (std::uint32_t p : a->pixels) ASSERT_EQ(p & 0xFF, 0xFFu) << "a backdrop has no holes";
+    }
+}
+
 TEST(ShippedAssets, FontCoversEveryPrintableCharacter) {
     for (char c = ' '; c <= '~'; ++c) EXPECT_NE(shipped().glyph(c), nullptr) << "'" << c << "'";
 }

@@ -1,0 +1,410 @@
+"""Terrain and scenery for the three seasons, hazards, the coin, the leaves and the goal device."""
+import math
+
+from pixel import Canvas, rng
+
+SEASONS = ("spring", "autumn", "winter")
+TOP = {"spring": ("n", "N", "v"), "autumn": ("f", "F", "d"), "winter": ("x", "X", "w")}
+DIRT = {"spring": ("b", "B", "t"), "autumn": ("b", "B", "t"), "winter": ("c", "C", "q")}
+
+
+def noisy(c, base, spots, seed, share=0.12, only=None):
+    r = rng(seed)
+    for y in range(c.h):
+        for x in range(c.w):
+            if c.get(x, y) == base and r.random() < share and (only is None or only(x, y)):
+                c.set(x, y, r.choice(spots))
+
+
+def fill_tile(season):
+    d, dd, dl = DIRT[season]
+    c = Canvas(16, 16, d)
+    noisy(c, d, [dd, dd, dl], seed=hash(season) % 1000 + 1)
+    for x, y in ((3, 4), (11, 11), (7, 13)):
+        c.rect(x, y, x + 1, y, dd)
+    return c
+
+
+def top_tile(season):
+    g, gd, gl = TOP[season]
+    c = fill_tile(season)
+    for x in range(16):
+        depth = 4 + (1 if (x * 5) % 7 < 3 else 0)
+        c.vline(x, 0, depth, g)
+        c.set(x, depth + 1, gd)
+    noisy(c, g, [gl], seed=7, share=0.2, only=lambda x, y: y < 2)
+    if season == "spring":
+        for x in (2, 9, 14):
+            c.set(x, 0, "v")
+    if season == "autumn":
+        for x in (1, 6, 12):
+            c.set(x, 1, "F")
+            c.set(x + 1, 2, "d")
+    if season == "winter":
+        c.hline(0, 15, 5, "X")
+    return c
+
+
+def stone(season):
+    c = Canvas(32, 32)
+    c.rect(0, 0, 31, 31, "c")
+    c.rect(0, 0, 31, 1, "q")
+    c.rect(0, 30, 31, 31, "C")
+    for y, offs in ((10, 0), (21, 8)):
+        c.hline(0, 31, y, "C")
+    for x, y0, y1 in ((12, 0, 10), (24, 0, 10), (6, 11, 21), (20, 11, 21), (14, 22, 31), (28, 22, 31)):
+        c.vline(x, y0, y1, "C")
+    noisy(c, "c", ["q", "C"], seed=5, share=0.06)
+    if season == "spring":
+        for x in (3, 4, 18, 27, 28):
+            c.set(x, 0, "n")
+            c.set(x, 1, "N")
+    if season == "winter":
+        c.rect(0, 0, 31, 2, "x")
+        for x in (5, 15, 26):
+            c.set(x, 3, "x")
+    if season == "autumn":
+        for x in (7, 21):
+            c.set(x, 1, "f")
+    c.outline("k")
+    return c
+
+
+def log(season):
+    c = Canvas(48, 16)
+    c.capsule(6, 8, 41, 8, 6.5, "b")
+    c.hline(4, 43, 3, "t")
+    for x in (9, 17, 26, 34):
+        c.hline(x, x + 4, 7 + (x % 3), "B")
+    c.ellipse(42, 8, 4, 6.5, "t")
+    c.ring(42, 8, 1.5, 2.5, "b")
+    c.set(42, 8, "B")
+    if season == "winter":
+        c.hline(6, 41, 1, "x")
+        c.hline(5, 42, 2, "x")
+    if season == "spring":
+        c.disc(14, 3, 1.5, "N")
+        c.disc(30, 3, 1.2, "n")
+    c.outline("k")
+    return c
+
+
+def platform(season, width=48):
+    c = Canvas(width, 12)
+    top = {"spring": "n", "autumn": "f", "winter": "x"}[season]
+    c.rect(1, 2, width - 2, 9, "b")
+    c.rect(1, 2, width - 2, 3, top)
+    c.hline(1, width - 2, 4, TOP[season][1])
+    for x in range(6, width - 4, 10):
+        c.vline(x, 5, 9, "B")
+    c.rect(3, 10, 5, 11, "G")
+    c.rect(width - 6, 10, width - 4, 11, "G")
+    c.outline("k")
+    return c
+
+
+def lift(season):
+    c = Canvas(32, 12)
+    c.rect(1, 3, 30, 9, "c")
+    c.rect(1, 3, 30, 4, "q")
+    c.rect(1, 9, 30, 9, "C")
+    for x in (4, 12, 20, 28):
+        c.rect(x - 1, 5, x, 7, "Y")
+    c.vline(15, 0, 2, "G")
+    c.vline(16, 0, 2, "G")
+    if season == "winter":
+        c.hline(2, 29, 2, "x")
+    c.outline("k")
+    return c
+
+
+def water(season, frame):
+    c = Canvas(32, 16)
+    deep, mid, foam = ("A", "a", "u") if season != "winter" else ("Q", "X", "x")
+    c.rect(0, 0, 31, 15, deep)
+    for x in range(32):
+        h = 2 + round(1.5 * math.sin(2 * math.pi * (x / 32 + frame / 4)))
+        c.vline(x, 0, h + 2, mid)
+        c.set(x, h, foam)
+    for k in range(3):
+        x = (k * 11 + frame * 3) % 32
+        c.hline(x, x + 2, 8 + k * 2, mid)
+    # The surface above the wave is see-through.
+    for x in range(32):
+        h = 2 + round(1.5 * math.sin(2 * math.pi * (x / 32 + frame / 4)))
+        for y in range(h):
+            c.set(x, y, ".")
+    return c
+
+
+def spikes():
+    c = Canvas(16, 16)
+    for k in range(4):
+        x = k * 4
+        c.poly([(x, 15.5), (x + 2, 3), (x + 4, 15.5)], "l")
+        c.vline(x + 1, 8, 15, "q")
+        c.set(x + 2, 4, "w")
+    c.rect(0, 14, 15, 15, "G")
+    c.outline("k")
+    return c
+
+
+def falling_spike():
+    c = Canvas(8, 16)
+    c.poly([(0.5, 0), (7.5, 0), (4, 15.5)], "l")
+    c.vline(2, 1, 8, "w")
+    c.outline("k")
+    return c
+
+
+def launcher():
+    c = Canvas(24, 16)
+    c.rect(2, 0, 21, 9, "C")
+    c.rect(2, 0, 21, 1, "g")
+    c.rect(8, 10, 15, 15, "g")
+    c.rect(10, 12, 13, 15, "k")
+    c.set(5, 4, "r")
+    c.set(18, 4, "r")
+    for x in range(4, 20, 4):
+        c.vline(x, 3, 7, "G")
+    c.outline("k")
+    return c
+
+
+def saw():
+    c = Canvas(32, 32)
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        b = a + 0.3
+        c.poly([(16 + math.cos(a) * 10, 16 + math.sin(a) * 10), (16 + math.cos(a + 0.15) * 15.5,
+                16 + math.sin(a + 0.15) * 15.5), (16 + math.cos(b) * 10, 16 + math.sin(b) * 10)], "l")
+    c.disc(16, 16, 11, "q")
+    c.ring(16, 16, 7, 8, "c")
+    c.disc(16, 16, 3, "G")
+    c.disc(16, 16, 1.2, "k")
+    for k in range(3):
+        a = 2 * math.pi * k / 3
+        c.disc(16 + math.cos(a) * 5, 16 + math.sin(a) * 5, 1, "c")
+    c.outline("k")
+    return c
+
+
+def snowball():
+    """Drawn squashed (24 x 14): its mover scales it 1.5 wide and 2.5 tall, which makes it round."""
+    c = Canvas(24, 14)
+    c.ellipse(11.5, 6.5, 11, 6, "x")
+    c.ellipse(14, 8, 7, 4, "X", only=lambda x, y: x > 13 and y > 7)
+    c.ellipse(8, 4, 3, 1.5, "w")
+    for x, y in ((5, 8), (15, 3), (18, 9)):
+        c.set(x, y, "X")
+    c.outline("Q")
+    return c
+
+
+def tree(season):
+    c = Canvas(64, 96)
+    c.poly([(28, 95), (36, 95), (35, 50), (29, 50)], "b")
+    c.vline(29, 50, 95, "B")
+    c.line(32, 62, 22, 52, "b")
+    c.line(33, 58, 44, 48, "b")
+    if season == "winter":
+        for k, (y, w) in enumerate(((22, 12), (38, 18), (54, 24), (68, 28))):
+            c.poly([(32, y - 16), (32 + w, y + 8), (32 - w, y + 8)], "m")
+            c.poly([(32, y - 16), (32 + w * 0.6, y - 2), (32 - w * 0.7, y - 2)], "x")
+            c.hline(32 - w, 32 + w, y + 8, "X")
+    else:
+        leaf, dark, light = ("n", "N", "v") if season == "spring" else ("f", "F", "d")
+        for x, y, r in ((32, 26, 20), (18, 40, 14), (46, 40, 14), (32, 46, 16), (24, 18, 10), (42, 20, 11)):
+            c.disc(x, y, r, leaf)
+        c.shade(leaf, dark, lambda x, y: y > 44 or (x > 46 and y > 30))
+        for x, y, r in ((26, 18, 6), (40, 16, 4), (16, 36, 4)):
+            c.disc(x, y, r, light)
+        if season == "spring":
+            for x, y in ((20, 28), (38, 30), (30, 40), (46, 36), (24, 46), (34, 20)):
+                c.set(x, y, "p")
+                c.set(x + 1, y, "w")
+    c.outline("k")
+    return c
+
+
+def deco(season):
+    """The seasonal decoration `kelo` shows: swaying flowers, a mushroom patch, a snowman."""
+    out = []
+    for k in range(4):
+        c = Canvas(24, 24)
+        sway = (0, 1, 0, -1)[k]
+        if season == "spring":
+            for i, (x, col) in enumerate(((6, "p"), (12, "Y"), (18, "i"))):
+                top = 9 + (i % 2) * 3
+                c.line(x, 23, x + sway, top, "N")
+                c.disc(x + sway, top, 2.3, col)
+                c.set(x + sway, top, "y" if col != "Y" else "o")
+            c.poly([(4, 23), (9, 18), (10, 23)], "n")
+            c.poly([(14, 23), (19, 17), (20, 23)], "n")
+        elif season == "autumn":
+            for x, h, col in ((7, 10, "r"), (16, 7, "o")):
+                c.rect(x - 1, 23 - h, x + 1, 23, "w")
+                c.ellipse(x, 23 - h, 5 - (x > 10), 3, col, only=lambda px, py, hh=h: py <= 23 - hh)
+                c.set(x - 2, 22 - h, "w")
+                c.set(x + 2, 21 - h, "w")
+            # a leaf drifting by
+            c.disc(4 + k * 5, 4 + (k % 2) * 2, 1.2, "f")
+        else:
+            c.disc(12, 18, 6, "x")
+            c.disc(12, 9, 4.5, "x")
+            c.set(10, 8, "k")
+            c.set(14, 8, "k")
+            c.set(12, 10, "o")
+            c.hline(8, 16, 12, "r")
+            c.line(16, 12, 18, 15 + sway, "r")
+            c.line(6, 16, 2, 13 - sway, "B")
+            c.line(18, 16, 22, 13 + sway, "B")
+            c.rect(9, 3, 15, 5, "K")
+            c.hline(8, 16, 5, "K")
+            if k == 2:
+                c.hline(10, 10, 8, "x")
+                c.hline(14, 14, 8, "x")
+        c.outline("k")
+        out.append(c)
+    return out
+
+
+def leaves():
+    """Nine falling leaves: autumn 0-3, spring 4-7 (the short-lived leaf picks from 0-4), snowflake 8."""
+    out = []
+    shapes = [("f", "F"), ("F", "R"), ("d", "o"), ("o", "F"), ("n", "N"), ("p", "r"), ("v", "n"), ("Y", "d")]
+    for k, (a, b) in enumerate(shapes):
+        c = Canvas(8, 8)
+        if k in (5,):
+            c.disc(4, 4, 2.5, a)
+            c.set(4, 4, "w")
+        else:
+            c.poly([(1, 6.5), (3, 1), (7, 1), (6, 5)], a)
+            c.line(1, 7, 6, 2, b)
+        c.outline("k" if k != 5 else "R")
+        out.append(c)
+    flake = Canvas(8, 8)
+    for dx, dy in ((1, 0), (0, 1), (1, 1), (1, -1)):
+        flake.line(4 - dx * 3, 4 - dy * 3, 4 + dx * 3, 4 + dy * 3, "x")
+    flake.set(4, 4, "w")
+    flake.outline("Q")
+    out.append(flake)
+    return out
+
+
+def coin():
+    out = []
+    for k in range(6):
+        c = Canvas(16, 16)
+        w = abs(math.cos(math.pi * k / 6)) * 6 + 0.6
+        c.ellipse(8, 8, w, 6.5, "Y")
+        if w > 2:
+            c.ellipse(8, 8, w - 1.5, 5, "y", only=lambda x, y: x < 8)
+            c.ellipse(8, 8, max(0.5, w - 3), 3.5, "Y")
+            c.vline(8, 5, 11, "O")
+        c.shade("Y", "O", lambda x, y: x > 8 + w - 2)
+        c.outline("k")
+        out.append(c)
+    return out
+
+
+def device():
+    """The swinging technological device that ends a level: a glowing data core with antennas."""
+    c = Canvas(32, 40)
+    c.disc(16, 22, 14, "%")
+    c.vline(16, 0, 6, "G")
+    c.disc(16, 1, 1.5, "r")
+    c.line(9, 10, 5, 3, "G")
+    c.line(23, 10, 27, 3, "G")
+    c.disc(5, 3, 1.2, "E")
+    c.disc(27, 3, 1.2, "E")
+    c.rect(6, 8, 25, 33, "g")
+    c.rect(6, 8, 25, 9, "G")
+    c.rect(8, 11, 23, 22, "K")
+    c.rect(9, 12, 22, 21, "D")
+    for y in (13, 15, 17, 19):
+        c.hline(10, 10 + (y * 7) % 11, y, "E")
+    c.set(20, 14, "e")
+    for x in (9, 13, 17, 21):
+        c.rect(x, 25, x + 1, 26, "V" if x != 17 else "Y")
+    c.rect(8, 29, 23, 31, "C")
+    c.hline(9, 22, 30, "E")
+    c.rect(12, 34, 19, 37, "C")
+    c.outline("k")
+    return c
+
+
+def rockets():
+    """Firework rockets: ten frames each of rising and bursting, in three colours."""
+    colours = {"red": ("r", "p"), "blue": ("E", "e"), "gold": ("Y", "y")}
+    out = {}
+    for name, (a, b) in colours.items():
+        frames = []
+        for k in range(10):
+            c = Canvas(16, 16)
+            if k < 6:
+                c.rect(7, 3, 8, 9, a)
+                c.set(7, 2, b)
+                c.set(8, 2, b)
+                c.vline(7, 10, 11, "B")
+                for j in range(k % 3 + 1):
+                    c.set(7 + (j % 2), 12 + j, "Y" if j % 2 else "o")
+            else:
+                r = (k - 5) * 1.8
+                for j in range(8):
+                    ang = j * math.pi / 4
+                    c.set(8 + math.cos(ang) * r, 8 + math.sin(ang) * r, a if k < 9 else b)
+                    c.set(8 + math.cos(ang) * r * 0.5, 8 + math.sin(ang) * r * 0.5, b)
+            frames.append(c)
+        burst = Canvas(48, 48)
+        for j in range(16):
+            ang = j * math.pi / 8
+            burst.line(24 + math.cos(ang) * 6, 24 + math.sin(ang) * 6, 24 + math.cos(ang) * 20,
+                       24 + math.sin(ang) * 20, a)
+            burst.disc(24 + math.cos(ang) * 21, 24 + math.sin(ang) * 21, 1.5, b)
+        burst.disc(24, 24, 3, "w")
+        out[name] = (frames, burst)
+    return out
+
+
+def credits_backdrop():
+    c = Canvas(160, 90, "0")
+    r = rng(3)
+    for _ in range(90):
+        x, y = r.randrange(160), r.randrange(90)
+        c.set(x, y, r.choice("wlGy"))
+    for x, y in ((20, 14), (120, 30), (70, 60)):
+        c.set(x, y, "w"); c.set(x - 1, y, "l"); c.set(x + 1, y, "l"); c.set(x, y - 1, "l"); c.set(x, y + 1, "l")
+    c.disc(138, 16, 7, "y")
+    c.disc(141, 14, 6, "0")
+    return c
+
+
+def build(sf):
+    for s in SEASONS:
+        sf.add(f"terrain/{s}/top", top_tile(s))
+        sf.add(f"terrain/{s}/fill", fill_tile(s))
+        sf.add(f"terrain/{s}/stone", stone(s))
+        sf.add(f"terrain/{s}/log", log(s))
+        sf.add(f"terrain/{s}/platform", platform(s))
+        sf.add(f"terrain/{s}/lift", lift(s))
+        sf.add(f"terrain/{s}/tree", tree(s))
+        for i in range(4):
+            sf.add(f"terrain/{s}/water/{i}", water(s, i))
+        for i, f in enumerate(deco(s)):
+            sf.add(f"deco/{s}/{i}", f)
+    sf.add("hazard/spikes", spikes())
+    sf.add("hazard/falling_spike", falling_spike())
+    sf.add("hazard/launcher", launcher())
+    sf.add("hazard/saw", saw())
+    sf.add("hazard/snowball", snowball())
+    for i, f in enumerate(leaves()):
+        sf.add(f"leaves/{i}", f)
+    for i, f in enumerate(coin()):
+        sf.add(f"coin/spin/{i}", f)
+    sf.add("props/device", device())
+    for name, (frames, burst) in rockets().items():
+        for i, f in enumerate(frames):
+            sf.add(f"fx/rocket/{name}/{i}", f)
+        sf.add(f"fx/burst/{name}", burst)
+    sf.add("ui/credits/backdrop", credits_backdrop())
