@@ -400,46 +400,79 @@ BUTTONS = {
 }
 
 
+def chevron(c, s, direction):
+    m = s / 2
+    d = 1 if direction == "right" else -1
+    c.capsule(m - d * 4, m - 7, m + d * 4, m, 2, "w")
+    c.capsule(m + d * 4, m, m - d * 4, m + 7, 2, "w")
+
+
+BUTTONS.update({
+    "arrow_left": lambda c, s: chevron(c, s, "left"),
+    "arrow_right": lambda c, s: chevron(c, s, "right"),
+})
+
+
+def pressed(button):
+    """The look while held: sunk by one pixel with a darker face."""
+    c = Canvas(button.w, button.h)
+    c.blit(button, 0, 1)
+    for a, b in (("T", "L"), ("U", "T"), ("V", "N"), ("Z", "r"), ("D", "A"), ("E", "D"), ("v", "V"), ("p", "Z"),
+                 ("w", "l")):
+        c.replace(a, b)
+    return c
+
+
 def build(sf):
     for name, icon in BUTTONS.items():
         face = {"next": "V", "resume": "V", "close": "Z", "shock": "D"}.get(name, "T")
         rim = {"next": "m", "resume": "m", "close": "R", "shock": "E"}.get(name, "U")
-        sf.add(f"ui/button/{name}", round_button(icon, face, rim))
+        b = round_button(icon, face, rim)
+        sf.add(f"ui/button/{name}", b)
+        sf.add(f"ui/button/{name}/pressed", pressed(b))
+    # The level's music button shows "on" until its behaviour sets the picture.
+    sf.alias("ui/button/music", "ui/button/music_on")
+    sf.alias("ui/button/music/pressed", "ui/button/music_on/pressed")
     for name, face in (("wide", "T"), ("wide_go", "V"), ("wide_stop", "Z")):
-        sf.add(f"ui/button/{name}", wide_button(face))
-    sf.add("ui/icon/gold", coin_icon())
-    sf.add("ui/icon/shock", shock_icon())
+        b = wide_button(face)
+        sf.add(f"ui/button/{name}", b)
+        sf.add(f"ui/button/{name}/pressed", pressed(b))
+    sf.add("ui/gold", coin_icon())
+    sf.add("ui/shock", shock_icon())
     sf.add("ui/star/earned", star(16, True))
+    sf.alias("ui/star/full", "ui/star/earned")
     sf.add("ui/star/empty", star(16, False))
     sf.add("ui/star/small_earned", star(9, True))
     sf.add("ui/star/small_empty", star(9, False))
     sf.add("ui/banner", banner())
     sf.add("ui/panel/death", panel(128, 96, "R", skull_icon))
     sf.add("ui/panel/pause", panel(128, 96, "M"))
+    sf.alias("ui/panel", "ui/panel/pause")
     sf.add("ui/panel/busted", panel(128, 96, "P"))
     sf.add("ui/panel/complete", panel(128, 96, "O"))
     sf.add("ui/panel/tip", panel(128, 72, "N", bulb_icon))
     sf.add("ui/loading/backdrop", loading_backdrop())
     for i in range(8):
         sf.alias(f"ui/loading/hacker/{i}", f"hacker/walk/{i}")
-    sf.add("menu/backdrop", menu_backdrop())
-    sf.add("menu/title", title())
+    sf.add("ui/menu/backdrop", menu_backdrop())
+    sf.add("ui/menu/title", title())
     for s in ("spring", "autumn", "winter"):
-        sf.add(f"menu/page/{s}", season_page(s))
-    sf.add("menu/level/open", level_button(False))
-    sf.add("menu/level/locked", level_button(True))
-    sf.add("menu/level/lock", lock_icon())
-    sf.add("menu/level/tick", tick_icon())
-    sf.add("menu/level/special", crown_icon())
-    sf.add("menu/switch/on", switch(True))
-    sf.add("menu/switch/off", switch(False))
-    sf.add("menu/panel/about", panel(160, 110, "M"))
-    sf.add("menu/panel/market", panel(128, 96, "O"))
-    sf.add("menu/panel/options", panel(128, 96, "M"))
-    sf.add("menu/icon/chest", chest())
-    sf.add("menu/icon/ad", ad_icon())
-    sf.add("menu/story/backdrop", Canvas(160, 90, "0"))
+        sf.add(f"ui/menu/page/{s}", season_page(s))
+    sf.add("ui/menu/level", level_button(False))
+    sf.add("ui/menu/level_locked", level_button(True))
+    sf.add("ui/menu/lock", lock_icon())
+    sf.add("ui/menu/tick", tick_icon())
+    sf.add("ui/menu/special_tick", crown_icon())
+    sf.add("ui/menu/switch/on", switch(True))
+    sf.add("ui/menu/switch/off", switch(False))
+    sf.add("ui/menu/panel/about", panel(160, 110, "M"))
+    sf.add("ui/menu/panel/market", panel(128, 96, "O"))
+    sf.add("ui/menu/panel/options", panel(128, 96, "M"))
+    sf.add("ui/menu/market", chest())
+    sf.alias("ui/menu/link", "ui/button/link")
+    sf.add("ui/menu/ad", ad_icon())
+    sf.add("ui/menu/story/backdrop", Canvas(160, 90, "0"))
     for i, scene in enumerate(story_scenes()):
-        sf.add(f"menu/story/scene/{i}", scene)
+        sf.add(f"ui/menu/story/scene/{i}", scene)
     for i, f in enumerate(butterfly()):
-        sf.add(f"menu/butterfly/{i}", f)
+        sf.add(f"butterfly/fly/{i}", f)
