@@ -1,6 +1,7 @@
 // The assets that ship with the game: they load, they are quick enough to load at start, and
 // they hold every sprite list, sprite and sound with the frame counts and sizes that
 // docs/assets.md promises to the prefabs.
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -122,6 +123,20 @@ TEST(ShippedAssets, BackdropTilesJoinWithoutASeamInBothOrders) {
         EXPECT_LE(differing(*a, *b), a->height / 10);
         EXPECT_LE(differing(*b, *a), a->height / 10);
         for (std::uint32_t p : a->pixels) ASSERT_EQ(p & 0xFF, 0xFFu) << "a backdrop has no holes";
+    }
+}
+
+// A mix that is too quiet to hear or loud enough to clip is a data mistake in a sound file.
+TEST(ShippedAssets, SoundsAreAudibleAndDoNotClip) {
+    for (const auto& [name, sound] : shipped().sounds()) {
+        float peak = 0;
+        std::size_t clipped = 0;
+        for (float v : sound.samples) {
+            peak = std::max(peak, std::fabs(v));
+            clipped += std::fabs(v) >= 0.999f;
+        }
+        EXPECT_GT(peak, 0.05f) << name;
+        EXPECT_LT(clipped, sound.samples.size() / 200 + 1) << name << " clips";
     }
 }
 
