@@ -14,7 +14,7 @@ inline constexpr const char* lock = "ui/menu/lock";
 inline constexpr const char* tick = "ui/menu/tick";
 inline constexpr const char* specialTick = "ui/menu/special_tick";
 inline constexpr const char* starEmpty = "ui/star/empty";
-inline constexpr const char* starFull = "ui/star/full";
+inline constexpr const char* starFull = "ui/star/earned";
 inline constexpr const char* butterflyFrames[] = {"butterfly/fly/0", "butterfly/fly/1", "butterfly/fly/2",
                                                    "butterfly/fly/3"};
 // The hacker running on the loading screen.
@@ -22,7 +22,7 @@ inline constexpr const char* loadingHackerFrames[] = {"hacker/walk/0", "hacker/w
                                                        "hacker/walk/3", "hacker/walk/4", "hacker/walk/5",
                                                        "hacker/walk/6", "hacker/walk/7"};
 // The level's music button.
-inline constexpr const char* musicOn = "ui/button/music_on";
+inline constexpr const char* musicOn = "ui/button/music";
 inline constexpr const char* musicOff = "ui/button/music_off";
 
 // Sounds.

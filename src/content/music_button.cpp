@@ -27,18 +27,16 @@ MusicButton& addVariant(Object& o, MusicButtonKind kind) {
 
 }  // namespace
 
-Object& buildMusicButton(Scene& scene, Object* parent, AudioSource& music, MusicButtonKind kind) {
-    Button& durum = ui::button(scene, "muzikbut", parent, {{1, 0}, {-200, 60}, {90, 90}, 10}, Sprite{menu_art::musicOn});
-    durum.name = "music";
-    durum.image = Sprite{menu_art::musicOn};
-    Object& o = durum.object();
-    MusicButton& b = addVariant(o, kind);
+MusicButton& addMusicButton(Object& muzikbut, AudioSource& music, MusicButtonKind kind) {
+    Button& durum = *muzikbut.get<Button>();
+    MusicButton& b = addVariant(muzikbut, kind);
     b.devam = Sprite{menu_art::musicOn};
     b.dur = Sprite{menu_art::musicOff};
     b.durum = durum;
     b.ses = music;
+    durum.image = b.devam;
     ui::bind(durum, b, "gorunumDegis");
-    return o;
+    return b;
 }
 
 }  // namespace sr

@@ -3,16 +3,15 @@
 namespace sr {
 
 class AudioSource;
+class MusicButton;
 class Object;
-class Scene;
 
 // The four music buttons; they differ in the volume they switch on to and in the click.
 enum class MusicButtonKind { ackapamuzik, m2ackapa, m3ackapa, ss };
 
-// The music button of a level's display (`muzikbut`), in the top-right corner: switches
-// `music` between off and the variant's volume and saves "sarki". `ackapamuzik` carries its
-// own click source. The button's name is "music"; move its UiRect to place it elsewhere.
-Object& buildMusicButton(Scene& scene, Object* parent, AudioSource& music,
-                         MusicButtonKind kind = MusicButtonKind::ackapamuzik);
+// Makes the level display's music button (`muzikbut`, an object with a Button) switch
+// `music` between off and the variant's volume and save "sarki". `ackapamuzik` gets a click
+// source of its own on the same object.
+MusicButton& addMusicButton(Object& muzikbut, AudioSource& music, MusicButtonKind kind = MusicButtonKind::ackapamuzik);
 
 }  // namespace sr

@@ -27,9 +27,9 @@ protected:
         auto& music = t.scene().create("music").add<AudioSource>();
         music.volume = 0.3f;
         source = music;
-        Object& o = buildMusicButton(t.scene(), nullptr, music, GetParam().kind);
-        durum = *o.get<Button>();
-        musicButton = *o.get<MusicButton>();
+        Object& o = t.scene().create("muzikbut");
+        durum = o.add<Button>();
+        musicButton = addMusicButton(o, music, GetParam().kind);
         click = o.get<AudioSource>();
         t.ready();
         t.step();
