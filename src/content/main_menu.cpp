@@ -111,7 +111,7 @@ void buildAboutPage(Scene& scene, anamenuyonetici& m) {
 void buildMarket(Scene& scene, anamenuyonetici& m) {
     Object& p = page(scene, "marketUI", false);
     m.marketUI = p;
-    ui::picture(scene, "panel", &p, {{0.5f, 0.5f}, {}, {760, 520}, 0}, {}, kPanelColor);
+    ui::picture(scene, "panel", &p, {{0.5f, 0.5f}, {}, {760, 620}, 0}, {}, kPanelColor);
     pageTitle(scene, p, "MARKET");
     Button& watch = wideButton(scene, p, "rewarded_ad", 0.48f, "WATCH AN AD");
     TextLabel& status = ui::label(scene, "odulluText", &p, {{0.5f, 0.64f}, {}, {700, 60}, kPageOrder},

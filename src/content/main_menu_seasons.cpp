@@ -47,7 +47,7 @@ void levelButton(Scene& scene, Object& page, anamenuyonetici& m, std::vector<Ref
     tick.setActive(false);
     m.tikler.push_back(tick);
     for (int s = 0; s < 3; ++s)
-        stars.push_back(ui::picture(scene, "yildiz", &holder, at({(s - 1) * 44.0f, 100}, {40, 40}, kIconOrder),
+        stars.push_back(ui::picture(scene, "yildiz", &holder, at({(s - 1) * 44.0f, 105}, {40, 40}, kIconOrder),
                                     Sprite{menu_art::starEmpty}));
 
     if (level == anamenuyonetici::kLevelCount) {

@@ -12,7 +12,7 @@ void buildLoadingScreen(Scene& scene, anamenuyonetici& m) {
     screen.setActive(false);
     m.loading = screen;
     for (const char* frame : menu_art::loadingHackerFrames) m.hackers.push_back(Sprite{frame});
-    m.hackerImage = ui::picture(scene, "hackerImage", &screen, {{0.5f, 0.45f}, {}, {160, 160}, kLoadingOrder + 1},
+    m.hackerImage = ui::picture(scene, "hackerImage", &screen, {{0.5f, 0.45f}, {}, {96, 144}, kLoadingOrder + 1},
                                 m.hackers.front());
     m.loadingText =
         ui::label(scene, "loadingText", &screen, {{0.5f, 0.68f}, {}, {600, 80}, kLoadingOrder + 1}, "LOADING", 48);
