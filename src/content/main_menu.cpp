@@ -18,13 +18,13 @@ Object& page(Scene& scene, const char* name, bool shown) {
     return p;
 }
 
-void pageTitle(Scene& scene, Object& page, const char* text) {
-    ui::label(scene, "title", &page, {{0.5f, 0.12f}, {}, {900, 100}, kPageOrder}, text, 64).color = kTitleColor;
+void pageTitle(Scene& scene, Object& page, const char* text, float y, Color color) {
+    ui::label(scene, "title", &page, {{0.5f, 0.5f}, {0, y}, {800, 80}, kIconOrder}, text, 56).color = color;
 }
 
-Button& arrow(Scene& scene, Object& page, anamenuyonetici& m, const char* name, bool right, const char* handler) {
-    const ui::Place place{{right ? 1.0f : 0.0f, 0.5f}, {right ? -80.0f : 80.0f, 0}, {110, 110}, kPageOrder};
-    Button& b = ui::button(scene, name, &page, place, Sprite{right ? menu_art::arrowRight : menu_art::arrowLeft});
+Button& iconButton(Scene& scene, Object& page, anamenuyonetici& m, const char* name, const ui::Place& place,
+                   const char* sprite, const char* handler) {
+    Button& b = ui::button(scene, name, &page, place, Sprite{sprite});
     ui::bind(b, m, handler);
     return b;
 }
@@ -35,8 +35,26 @@ namespace {
 
 using namespace main_menu;
 
-Button& wideButton(Scene& scene, Object& page, const char* name, float y, const char* caption) {
-    return ui::button(scene, name, &page, {{0.5f, y}, {}, {420, 96}, kPageOrder}, Sprite{menu_art::wideButton}, caption);
+constexpr Vec2 kIconSize = sized(32, 32, menu_art::kButtonScale);
+constexpr Vec2 kWideSize = sized(64, 20, menu_art::kMenuScale);
+constexpr Vec2 kCanvasSize = sized(160, 90, menu_art::kCanvasScale);
+
+Button& wideButton(Scene& scene, Object& page, const char* name, Vec2 offset, const char* sprite, const char* caption) {
+    Button& b = ui::button(scene, name, &page, {{0.5f, 0.5f}, offset, kWideSize, kIconOrder}, Sprite{sprite}, caption);
+    b.object().get<TextLabel>()->fontSize = 40;
+    return b;
+}
+
+// A panel page over the menu's backdrop, with its title and its close button in the corner.
+Object& panelPage(Scene& scene, anamenuyonetici& m, const char* name, const char* sprite, Vec2 pixels,
+                  const char* title, const char* closeName, const char* closeHandler) {
+    Object& p = page(scene, name, false);
+    const Vec2 size = sized(pixels.x, pixels.y, menu_art::kMenuScale);
+    ui::picture(scene, "panel", &p, {{0.5f, 0.5f}, {}, size, kPageOrder}, Sprite{sprite});
+    pageTitle(scene, p, title, -size.y / 2 + 50);
+    const Vec2 corner{size.x / 2 - kIconSize.x / 2 - 10, -size.y / 2 + kIconSize.y / 2 + 10};
+    iconButton(scene, p, m, closeName, {{0.5f, 0.5f}, corner, kIconSize, kIconOrder}, menu_art::closeButton, closeHandler);
+    return p;
 }
 
 void buildSounds(Scene& scene, anamenuyonetici& m) {
@@ -56,35 +74,34 @@ void buildSounds(Scene& scene, anamenuyonetici& m) {
 void buildMainPage(Scene& scene, anamenuyonetici& m) {
     Object& p = page(scene, "anamenu", true);
     m.anamenu = p;
-    ui::label(scene, "title", &p, {{0.5f, 0.2f}, {}, {1000, 140}, kPageOrder}, "SPARKRUN", 112).color = kTitleColor;
-    ui::bind(wideButton(scene, p, "start", 0.45f, "START"), m, "startbuttonu");
-    ui::bind(wideButton(scene, p, "options", 0.61f, "OPTIONS"), m, "optionbutton");
-    ui::bind(wideButton(scene, p, "about", 0.77f, "ABOUT"), m, "aboutbutton");
-    ui::bind(ui::button(scene, "market", &p, {{1, 0}, {-90, 70}, {130, 100}, kPageOrder}, Sprite{menu_art::marketIcon},
-                        "MARKET"),
-             m, "market");
+    ui::picture(scene, "title", &p, {{0.5f, 0.22f}, {}, sized(132, 30, menu_art::kMenuScale), kPageOrder},
+                Sprite{menu_art::title});
+    ui::bind(wideButton(scene, p, "start", {0, 40}, menu_art::goButton, "START"), m, "startbuttonu");
+    iconButton(scene, p, m, "options", {{0.5f, 0.5f}, {-70, 190}, kIconSize, kPageOrder}, menu_art::optionsButton,
+               "optionbutton");
+    iconButton(scene, p, m, "about", {{0.5f, 0.5f}, {70, 190}, kIconSize, kPageOrder}, menu_art::aboutButton,
+               "aboutbutton");
+    iconButton(scene, p, m, "market", {{1, 0}, {-80, 80}, kIconSize, kPageOrder}, menu_art::marketButton, "market");
 
-    Button& link = ui::button(scene, "link", &p, {{0, 1}, {70, -70}, {90, 90}, kPageOrder}, Sprite{menu_art::linkIcon});
+    Button& link = ui::button(scene, "link", &p, {{0, 1}, {80, -80}, kIconSize, kPageOrder}, Sprite{menu_art::linkButton});
     ui::bind(link, link.object().add<twitter>(), "Open");
 
-    Image& butterfly = ui::picture(scene, "kelebek", &p, {{0.8f, 0.3f}, {}, {72, 72}, kIconOrder},
+    Image& butterfly = ui::picture(scene, "kelebek", &p, {{0.8f, 0.4f}, {}, sized(14, 12, menu_art::kMenuScale), kIconOrder},
                                    Sprite{menu_art::butterflyFrames[0]});
     auto& flight = butterfly.object().add<kelebekAnaMenu>();
     for (const char* frame : menu_art::butterflyFrames) flight.sa.sprites.push_back(Sprite{frame});
 }
 
 void buildOptionsPage(Scene& scene, anamenuyonetici& m) {
-    Object& p = page(scene, "option", false);
+    Object& p = panelPage(scene, m, "option", menu_art::optionsPanel, {128, 96}, "OPTIONS", "options_back", "optionsolakay");
     m.option = p;
-    pageTitle(scene, p, "OPTIONS");
     // The captions are the switches' labels; the manager writes them at set-up.
-    Button& sound = wideButton(scene, p, "sound", 0.42f, "SOUND : ON");
+    Button& sound = wideButton(scene, p, "sound", {0, -20}, menu_art::wideButton, "SOUND : ON");
     ui::bind(sound, m, "sesackapa");
     m.sestexti = *sound.object().get<TextLabel>();
-    Button& music = wideButton(scene, p, "music", 0.6f, "MUSIC : ON");
+    Button& music = wideButton(scene, p, "music", {0, 110}, menu_art::wideButton, "MUSIC : ON");
     ui::bind(music, m, "muzikackapa");
     m.muziktexti = *music.object().get<TextLabel>();
-    arrow(scene, p, m, "options_back", false, "optionsolakay");
 }
 
 constexpr const char* kAboutText =
@@ -99,24 +116,23 @@ constexpr const char* kAboutText =
     "THANK YOU FOR PLAYING";
 
 void buildAboutPage(Scene& scene, anamenuyonetici& m) {
-    Object& p = page(scene, "about", false);
+    Object& p = panelPage(scene, m, "about", menu_art::aboutPanel, {160, 110}, "ABOUT", "about_back", "aboutgerif");
     m.about = p;
-    ui::picture(scene, "panel", &p, {{0.5f, 0.5f}, {}, {1100, 640}, 0}, {}, kPanelColor);
-    // Starts with its first lines showing in the lower half and rises from there.
-    TextLabel& text = ui::label(scene, "about_text", &p, {{0.5f, 0.5f}, {0, 230}, {1000, 660}, kPageOrder}, kAboutText);
+    // Starts with its first lines showing in the lower half of the panel and rises from there.
+    TextLabel& text = ui::label(scene, "about_text", &p, {{0.5f, 0.5f}, {0, 280}, {760, 600}, kIconOrder}, kAboutText, 28);
     m.about_text = text.object();
-    arrow(scene, p, m, "about_back", false, "aboutgerif");
 }
 
 void buildMarket(Scene& scene, anamenuyonetici& m) {
-    Object& p = page(scene, "marketUI", false);
+    Object& p = panelPage(scene, m, "marketUI", menu_art::marketPanel, {128, 96}, "MARKET", "market_back", "marketGeri");
     m.marketUI = p;
-    ui::picture(scene, "panel", &p, {{0.5f, 0.5f}, {}, {760, 620}, 0}, {}, kPanelColor);
-    pageTitle(scene, p, "MARKET");
-    Button& watch = wideButton(scene, p, "rewarded_ad", 0.48f, "WATCH AN AD");
-    TextLabel& status = ui::label(scene, "odulluText", &p, {{0.5f, 0.64f}, {}, {700, 60}, kPageOrder},
-                                  "WATCH AN AD FOR 100 GOLD", 28);
-    arrow(scene, p, m, "market_back", false, "marketGeri");
+    ui::picture(scene, "chest", &p, {{0.5f, 0.5f}, {0, -70}, sized(24, 24, menu_art::kMenuScale), kIconOrder},
+                Sprite{menu_art::chest});
+    Button& watch = wideButton(scene, p, "rewarded_ad", {30, 70}, menu_art::goButton, "WATCH");
+    ui::picture(scene, "adIcon", &watch.object(), {{0.5f, 0.5f}, {-190, 70}, sized(20, 16, menu_art::kButtonScale), kIconOrder},
+                Sprite{menu_art::adIcon});
+    TextLabel& status = ui::label(scene, "odulluText", &p, {{0.5f, 0.5f}, {0, 170}, {600, 50}, kIconOrder},
+                                  "WATCH AN AD FOR 100 GOLD", 24);
 
     // On an object that is always active: the ad service is set up when the menu is built.
     auto& reklam = scene.create("ads").add<ads>();
@@ -129,7 +145,7 @@ void buildMarket(Scene& scene, anamenuyonetici& m) {
 
 void buildMainMenu(Scene& scene) {
     auto& m = scene.create("anamenuyonetici").add<anamenuyonetici>();
-    ui::picture(scene, "arkaplan", nullptr, {{0.5f, 0.5f}, {}, {1280, 720}, 0}, Sprite{menu_art::backdrop});
+    ui::picture(scene, "arkaplan", nullptr, {{0.5f, 0.5f}, {}, kCanvasSize, kBackdropOrder}, Sprite{menu_art::backdrop});
     buildSounds(scene, m);
     buildMainPage(scene, m);
     buildSeasonPages(scene, m);

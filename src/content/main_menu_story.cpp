@@ -4,18 +4,23 @@
 
 namespace sr::main_menu {
 
+namespace {
+constexpr Vec2 kCanvasSize = sized(160, 90, menu_art::kCanvasScale);
+}  // namespace
+
 void buildLoadingScreen(Scene& scene, anamenuyonetici& m) {
-    Image& cover = ui::picture(scene, "loading", nullptr, {{0.5f, 0.5f}, {}, {1280, 720}, kLoadingOrder}, {},
-                               {0.05f, 0.06f, 0.1f, 1});
+    Image& cover = ui::picture(scene, "loading", nullptr, {{0.5f, 0.5f}, {}, kCanvasSize, kLoadingOrder},
+                               Sprite{menu_art::loadingBackdrop});
     ui::swallowTaps(cover);
     Object& screen = cover.object();
     screen.setActive(false);
     m.loading = screen;
     for (const char* frame : menu_art::loadingHackerFrames) m.hackers.push_back(Sprite{frame});
-    m.hackerImage = ui::picture(scene, "hackerImage", &screen, {{0.5f, 0.45f}, {}, {96, 144}, kLoadingOrder + 1},
+    m.hackerImage = ui::picture(scene, "hackerImage", &screen,
+                                {{0.5f, 0.45f}, {}, sized(32, 48, menu_art::kButtonScale), kLoadingOrder + 1},
                                 m.hackers.front());
     m.loadingText =
-        ui::label(scene, "loadingText", &screen, {{0.5f, 0.68f}, {}, {600, 80}, kLoadingOrder + 1}, "LOADING", 48);
+        ui::label(scene, "loadingText", &screen, {{0.5f, 0.7f}, {}, {600, 80}, kLoadingOrder + 1}, "LOADING", 44);
 }
 
 void buildIntroStory(Scene& scene) {
@@ -26,17 +31,23 @@ void buildIntroStory(Scene& scene) {
         o.setActive(false);
         return o;
     };
-    Image& backdrop =
-        ui::picture(scene, "arkaplan", &holder, {{0.5f, 0.5f}, {}, {1280, 720}, kStoryOrder}, {}, {0, 0, 0, 1});
+    Image& backdrop = ui::picture(scene, "arkaplan", &holder, {{0.5f, 0.5f}, {}, kCanvasSize, kStoryOrder},
+                                  Sprite{menu_art::storyBackdrop});
     ui::swallowTaps(backdrop);
     story.arkaplan = hidden(backdrop.object());
-    auto line = [&](const char* name, float y, const char* text) -> Object& {
-        return hidden(ui::label(scene, name, &holder, {{0.5f, y}, {}, {1100, 90}, kStoryOrder + 1}, text, 28).object());
+
+    // Each text comes with its picture beside it.
+    auto line = [&](const char* name, int index, const char* text) -> Object& {
+        const float y = -200 + 200.0f * index;
+        Object& o = ui::label(scene, name, &holder, {{0.5f, 0.5f}, {110, y}, {820, 80}, kStoryOrder + 1}, text, 32).object();
+        ui::picture(scene, "resim", &o, {{0.5f, 0.5f}, {-420, y}, sized(64, 48, menu_art::kButtonScale), kStoryOrder + 1},
+                    Sprite{menu_art::storyScenes[index]});
+        return hidden(o);
     };
-    story.ilkyazi = line("ilkyazi", 0.3f, "THE MACHINES HAVE TAKEN THE CITY.");
-    story.ikinciyazi = line("ikinciyazi", 0.45f, "ONE HACKER CAN STILL FIRE A SPARK.");
-    story.ucuncuyazi = line("ucuncuyazi", 0.6f, "RUN THROUGH THREE SEASONS TO STOP THEM.");
-    Button& skip = ui::button(scene, "skip", &holder, {{1, 1}, {-120, -60}, {180, 80}, kStoryOrder + 1},
+    story.ilkyazi = line("ilkyazi", 0, "THE MACHINES HAVE TAKEN THE CITY.");
+    story.ikinciyazi = line("ikinciyazi", 1, "ONE HACKER CAN STILL FIRE A SPARK.");
+    story.ucuncuyazi = line("ucuncuyazi", 2, "RUN THROUGH THREE SEASONS TO STOP THEM.");
+    Button& skip = ui::button(scene, "skip", &holder, {{1, 1}, {-190, -70}, sized(64, 20, menu_art::kMenuScale), kStoryOrder + 1},
                               Sprite{menu_art::wideButton}, "SKIP");
     ui::bind(skip, story, "skipfonk");
     story.skip = hidden(skip.object());
