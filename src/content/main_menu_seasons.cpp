@@ -25,7 +25,7 @@ constexpr Season kSeasons[] = {
 constexpr float kColumnStep = 200;
 constexpr float kRowTop = -110, kRowBottom = 140;
 constexpr Vec2 kButtonSize = sized(24, 24, menu_art::kMenuScale);
-constexpr Vec2 kStarSize = sized(9, 9, menu_art::kStarScale);
+constexpr Vec2 kStarSize = sized(16, 16, menu_art::kButtonScale);
 constexpr Vec2 kArrowSize = sized(32, 32, menu_art::kButtonScale);
 
 // Everything of one level button: the button with its number, the lock, the tick, three
@@ -54,7 +54,7 @@ void levelButton(Scene& scene, Object& page, anamenuyonetici& m, std::vector<Ref
     m.tikler.push_back(tick);
     for (int s = 0; s < 3; ++s)
         stars.push_back(ui::picture(scene, "yildiz", &holder,
-                                    at({(s - 1) * (kStarSize.x + 4), kButtonSize.y / 2 + kStarSize.y / 2 + 8}, kStarSize,
+                                    at({(s - 1) * (kStarSize.x + 2), kButtonSize.y / 2 + kStarSize.y / 2 + 6}, kStarSize,
                                        kIconOrder),
                                     Sprite{menu_art::starEmpty}));
 

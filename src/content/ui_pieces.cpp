@@ -4,6 +4,10 @@
 
 namespace sr::ui {
 
+namespace {
+constexpr std::string_view kButtonArt = "ui/button/";
+}  // namespace
+
 Object& piece(Scene& scene, std::string name, Object* parent, const Place& place) {
     Object& o = scene.create(std::move(name), parent);
     auto& rect = o.add<UiRect>();
@@ -34,6 +38,8 @@ Button& button(Scene& scene, std::string name, Object* parent, const Place& plac
     Object& o = image.object();
     auto& b = o.add<Button>();
     b.name = std::move(name);
+    // Every button picture of the art has its held look beside it.
+    if (image.sprite.name.starts_with(kButtonArt)) b.pressedImage = Sprite{image.sprite.name + "/pressed"};
     if (!caption.empty()) {
         auto& l = o.add<TextLabel>();
         l.text = std::move(caption);

@@ -24,6 +24,7 @@ Object& piece(Scene& scene, std::string name, Object* parent, const Place& place
 Image& picture(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite, Color color = {});
 TextLabel& label(Scene& scene, std::string name, Object* parent, const Place& place, std::string text, float fontSize = 32);
 // A pressable picture with an optional caption; `name` is what input and replays call it.
+// A button picture ("ui/button/...") shows its held look while pressed.
 Button& button(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite,
                std::string caption = {}, Color color = {});
 
