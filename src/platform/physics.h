@@ -9,11 +9,17 @@ namespace sr {
 
 class Scene;
 class Object;
+struct BodyLink;
+struct ColliderLink;
 
+// Dynamic bodies are simulated. Kinematic bodies move only by their velocity and by setting
+// their object's position, and push without being pushed. Static bodies stay where their object
+// is put; moving one makes it behave as a kinematic body with no velocity.
 enum class BodyType { Dynamic, Kinematic, Static };
 
 // A physics body on an object. Its colliders are those of the object and of its descendants
-// that have no body of their own. Velocity and forces act on the next fixed step.
+// that have no body of their own. 1 world unit is 1 metre of the simulation.
+// Setters take effect at the next fixed step; velocity reads and writes are immediate.
 class Body : public Component {
 public:
     explicit Body(BodyType type = BodyType::Dynamic) : type_(type) {}
@@ -21,9 +27,11 @@ public:
     BodyType type() const { return type_; }
     void setType(BodyType type);
 
+    // A dynamic body resting on flat ground (or on a position-driven platform) reads a vertical
+    // velocity of exactly 0; see docs/physics.md.
     Vec2 velocity() const;
     void setVelocity(Vec2 v);
-    // A continuous force over the next fixed step (not an impulse).
+    // A continuous force over the next fixed step (not an impulse). Only dynamic bodies feel it.
     void addForce(Vec2 force);
 
     float gravityScale() const { return gravityScale_; }
@@ -33,26 +41,29 @@ public:
     bool fixedRotation() const { return fixedRotation_; }
     void setFixedRotation(bool on);
 
-    // Backend state; only the physics world touches it.
-    void* backend = nullptr;
-    Vec2 pendingVelocity;
-    bool velocityPending = false;
+    // Only the physics world touches these.
+    BodyLink* link = nullptr;
     Vec2 pendingForce;
 
 private:
+    void settingsChanged();
+
     BodyType type_;
     float gravityScale_ = 1;
     float mass_ = 1;
     bool fixedRotation_ = true;
+    Vec2 velocity_;
 };
 
-// Base of the three collider shapes. Friction and bounciness are per collider.
+// Base of the three collider shapes. Sizes, offsets and outlines are in the object's local
+// space and follow its scale. Friction and bounciness are per collider (0 by default).
 class Collider : public Component {
 public:
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 o);
     bool isTrigger() const { return trigger_; }
     void setTrigger(bool on);
+    // A disabled collider touches nothing; its contacts end after the next fixed step.
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     float friction() const { return friction_; }
@@ -62,7 +73,7 @@ public:
 
     // Raised by every change of shape, offset or flags, so the physics world rebuilds lazily.
     unsigned version() const { return version_; }
-    void* backend = nullptr;
+    ColliderLink* link = nullptr;
 
 protected:
     void changed() { ++version_; }
@@ -97,13 +108,14 @@ private:
     Vec2 size_;
 };
 
-// One or more closed outlines in the object's local space.
+// One or more closed outlines in the object's local space, concave ones included.
 class PolygonCollider : public Collider {
 public:
     PolygonCollider() = default;
     explicit PolygonCollider(std::vector<Vec2> outline) { paths_.push_back(std::move(outline)); }
     std::size_t pathCount() const { return paths_.size(); }
     const std::vector<Vec2>& path(std::size_t i) const { return paths_[i]; }
+    // Writing one past the last outline adds an outline.
     void setPath(std::size_t i, std::vector<Vec2> points);
     // Tells the lighting that the outline changed; the physics world uses the new one.
     void shapeChanged() { changed(); }
@@ -118,10 +130,13 @@ private:
 class PhysicsWorld {
 public:
     virtual ~PhysicsWorld() = default;
+    // Every component added to an object of the scene passes here; the world keeps bodies and
+    // colliders and builds them at the next step.
+    virtual void componentAdded(Component& component) = 0;
     // One fixed step: moves bodies of objects whose transform was set, simulates, writes
     // positions back and queues the contact events of the step.
     virtual void step(float dt) = 0;
-    // Delivers queued contact events to both objects' behaviours; handlers may queue more.
+    // Delivers queued contact events to both objects' behaviours.
     virtual void dispatchContacts() = 0;
     // Called at the safe point before an object's components are freed.
     virtual void releaseObject(Object& object) = 0;

@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/audio.h"
 #include "platform/game.h"
@@ -94,6 +95,7 @@ void Scene::callLater(Behaviour& owner, std::string method, float seconds) {
 void Scene::registerComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
     if (auto* a = dynamic_cast<AudioSource*>(&c)) startingSounds_.push_back(Ref<AudioSource>(a));
+    physics_->componentAdded(c);
 }
 
 void Scene::activated(Object& object) {
@@ -197,6 +199,9 @@ void Scene::flush() {
         for (Component* c : removed)
             if (!c->object().destroyPending_) physics_->releaseComponent(*c);
         for (Object* o : destroyed) physics_->releaseObject(*o);
+        // Removing bodies and colliders ends their contacts. Those events go out while both
+        // sides still exist; what their handlers ask to remove waits for the next round.
+        physics_->dispatchContacts();
 
         std::erase_if(behaviours_, [](Behaviour* b) { return b->removalPending_ || b->object().destroyPending_; });
         for (Component* c : removed) {
@@ -204,12 +209,10 @@ void Scene::flush() {
             if (o.destroyPending_) continue;
             std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
+        const std::unordered_set<Object*> gone(destroyed.begin(), destroyed.end());
         for (Object* o : destroyed)
-            if (o->parent_ && !o->parent_->destroyPending_) std::erase(o->parent_->children_, o);
-        std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyPending_; });
-
-        // Removing bodies ends their contacts; those handlers may ask for more removals.
-        physics_->dispatchContacts();
+            if (o->parent_ && !gone.contains(o->parent_)) std::erase(o->parent_->children_, o);
+        std::erase_if(objects_, [&gone](const std::unique_ptr<Object>& o) { return gone.contains(o.get()); });
     }
 }
 
