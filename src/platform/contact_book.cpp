@@ -46,9 +46,10 @@ void ContactBook::dispatch() {
             if (!p.reported) {
                 events_.push_back({&p, ContactPhase::Begin});
                 p.reported = true;
-            } else if (stepped_) {
-                events_.push_back({&p, ContactPhase::Persist});
             }
+            // Persist comes on every step of the touch, the first one too: a platform that
+            // carries what stands on it must do so from the step of the landing.
+            if (stepped_) events_.push_back({&p, ContactPhase::Persist});
             p.touchedSinceDispatch = false;
             ++it;
             continue;

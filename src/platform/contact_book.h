@@ -17,7 +17,7 @@ class Scene;
 // Turns the simulation's raw touches into the begin / persist / end events that behaviours see.
 // The simulation reports a touch per pair of shapes (a chain of ground edges gives one per
 // edge), so touches are counted per pair of colliders: begin when the count leaves 0, end when
-// it returns to 0, persist once per fixed step in between. Raw touches only adjust counts;
+// it returns to 0, persist once per fixed step while above 0, the step of the begin included. Raw touches only adjust counts;
 // behaviours hear of them in dispatch(), never inside the simulation.
 class ContactBook {
 public:

@@ -24,6 +24,10 @@ constexpr float kDrivenMass = 1e9f;
 // about 18 degrees of straight up, and a vertical speed this close to the support's is rest.
 constexpr float kSupportNormalY = 0.95f;
 constexpr float kRestSpeed = 0.01f;
+// The seam rule (docs/physics.md): where two pieces of ground meet at the same height, a body
+// sliding across must not catch on a corner of the other piece. A contact whose points all lie
+// at the height of a flatter support of the same body is skipped for the step.
+constexpr float kSeamHeight = 4 * b2_linearSlop;
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 
@@ -117,6 +121,38 @@ private:
     void EndContact(b2Contact* contact) override {
         book_.touchEnded(linkOf(contact->GetFixtureA())->id, linkOf(contact->GetFixtureB())->id, isSensor(contact));
     }
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        b2Body* a = contact->GetFixtureA()->GetBody();
+        b2Body* b = contact->GetFixtureB()->GetBody();
+        const bool aMoves = groupOf(a)->motion == Motion::Simulated;
+        const bool bMoves = groupOf(b)->motion == Motion::Simulated;
+        if (aMoves == bMoves) return;
+        b2Body* mover = aMoves ? a : b;
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        const float up = upwardsTo(mover, contact, wm.normal);
+        const int n = contact->GetManifold()->pointCount;
+        for (b2ContactEdge* e = mover->GetContactList(); e; e = e->next) {
+            b2Contact* other = e->contact;
+            if (other == contact || !other->IsTouching() || isSensor(other)) continue;
+            b2WorldManifold owm;
+            other->GetWorldManifold(&owm);
+            const float otherUp = upwardsTo(mover, other, owm.normal);
+            if (otherUp < kSupportNormalY || otherUp <= up) continue;
+            const float level = owm.points[0].y;
+            bool atLevel = n > 0;
+            for (int i = 0; i < n; ++i) atLevel = atLevel && std::fabs(wm.points[i].y - level) <= kSeamHeight;
+            if (atLevel) {
+                contact->SetEnabled(false);
+                return;
+            }
+        }
+    }
+    // The y of the contact normal as it pushes `mover`.
+    static float upwardsTo(const b2Body* mover, b2Contact* contact, b2Vec2 normal) {
+        return contact->GetFixtureA()->GetBody() == mover ? -normal.y : normal.y;
+    }
+    static BodyLink* groupOf(b2Body* b) { return reinterpret_cast<BodyLink*>(b->GetUserData().pointer); }
     static ColliderLink* linkOf(b2Fixture* f) { return reinterpret_cast<ColliderLink*>(f->GetUserData().pointer); }
     static bool isSensor(b2Contact* c) { return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(); }
 
@@ -209,7 +245,7 @@ private:
             case Motion::Driven:
                 g.b2->SetGravityScale(0);
                 g.b2->SetFixedRotation(true);
-                g.b2->SetBullet(false);
+                g.b2->SetBullet(true);
                 g.b2->SetLinearVelocity(toB2(drivenVelocity(g)));
                 g.b2->SetAngularVelocity(0);
                 break;
@@ -401,7 +437,7 @@ private:
     }
 
     static Vec2 velocityOf(b2Body* b) {
-        const auto* g = reinterpret_cast<const BodyLink*>(b->GetUserData().pointer);
+        const BodyLink* g = groupOf(b);
         switch (g->motion) {
             case Motion::Simulated: return {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
             case Motion::Driven: return drivenVelocity(*g);

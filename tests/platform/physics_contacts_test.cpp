@@ -15,7 +15,9 @@ TEST(PhysicsContacts, LandingBeginsOnceWithTheGroundTagAndPersistsEveryStep) {
     t.ready();
 
     ASSERT_TRUE(t.stepUntil([&] { return log.count(P::Begin) > 0; }, 200, kStep));
-    ASSERT_EQ(log.entries.size(), 1u);
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(log.entries[0].phase, P::Begin);
+    EXPECT_EQ(log.entries[1].phase, P::Persist);
     EXPECT_EQ(log.entries[0].otherTag, "yer");
     EXPECT_FALSE(log.entries[0].trigger);
     EXPECT_EQ(log.entries[0].own, runner.get<CapsuleCollider>());
@@ -24,8 +26,8 @@ TEST(PhysicsContacts, LandingBeginsOnceWithTheGroundTagAndPersistsEveryStep) {
     t.step(50, kStep);
     EXPECT_EQ(log.count(P::Begin), 1);
     EXPECT_EQ(log.count(P::End), 0);
-    EXPECT_EQ(log.count(P::Persist), log.steps - landed);
-    for (int s = landed + 1; s <= log.steps; ++s) {
+    EXPECT_EQ(log.count(P::Persist), log.steps - landed + 1);  // the landing step persists too
+    for (int s = landed; s <= log.steps; ++s) {
         int n = 0;
         for (const auto& e : log.entries)
             if (e.phase == P::Persist && e.step == s) ++n;
