@@ -1,5 +1,6 @@
 #include "content/game_prefabs.h"
 
+#include "content/menu_prefabs.h"
 #include "content/player_prefabs.h"
 #include "content/terrain_prefabs.h"
 
@@ -9,6 +10,7 @@ PrefabRegistry gamePrefabs() {
     PrefabRegistry registry;
     registerTerrainPrefabs(registry);
     registerPlayerPrefabs(registry);
+    registerMenuPrefabs(registry);
     return registry;
 }
 

@@ -27,6 +27,14 @@ MusicButton& addVariant(Object& o, MusicButtonKind kind) {
 
 }  // namespace
 
+std::optional<MusicButtonKind> musicButtonKindNamed(std::string_view name) {
+    if (name == "ackapamuzik") return MusicButtonKind::ackapamuzik;
+    if (name == "m2ackapa") return MusicButtonKind::m2ackapa;
+    if (name == "m3ackapa") return MusicButtonKind::m3ackapa;
+    if (name == "ss") return MusicButtonKind::ss;
+    return std::nullopt;
+}
+
 MusicButton& addMusicButton(Object& muzikbut, AudioSource& music, MusicButtonKind kind) {
     Button& durum = *muzikbut.get<Button>();
     MusicButton& b = addVariant(muzikbut, kind);

@@ -1,3 +1,6 @@
+#include "content/hacker_prefab.h"
+#include "content/level_display.h"
+#include "core/tags.h"
 #include "menu/menu_settings.h"
 #include "menu_fixture.h"
 
@@ -73,6 +76,49 @@ TEST_F(RewardedAd, AnAnswerDueAfterTheMenuIsGoneReachesNobody) {
     t.game.openScene(1);
     t.stepSeconds(2);
     EXPECT_FALSE(t.prefs.has("odullu"));
+}
+
+// The whole way from the market to the gold: two viewings in two menu visits, then a level
+// start through the level button. The hacker's set-up credits 100 once, not 100 a viewing.
+TEST(RewardedAdGold, TwoViewingsAddOneHundredGoldAtTheNextLevelStart) {
+    TestGame t{0, [](Scene& s) {
+                   if (s.index() == 0) {
+                       buildMainMenu(s);
+                       return;
+                   }
+                   s.create("camera").tag = std::string(tags::MainCamera);
+                   HackerPlacement placement;
+                   placement.muzik = s.create("music");
+                   placement.kelebek = s.create("kelebek");
+                   buildHacker(s, placement, buildLevelDisplay(s, s.index()));
+               }};
+    t.prefs.set("ilkmi", 1);
+    auto press = [&](std::string_view name) {
+        for (auto& o : t.scene().objects())
+            if (auto* b = o->get<Button>(); b && b->name == name && o->activeInHierarchy()) {
+                b->press();
+                b->release();
+                return;
+            }
+        FAIL() << "no button " << name << " on screen";
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        t.game.openScene(0);
+        t.step();
+        press("market");
+        press("rewarded_ad");
+        t.step();
+    }
+    ASSERT_EQ(t.prefs.get("odullu"), 2);
+    ASSERT_EQ(t.prefs.get("altin"), 15);
+
+    press("market_back");
+    press("start");
+    press("level1");
+    ASSERT_TRUE(t.stepUntil([&] { return t.game.sceneIndex() == 1; }, 3));
+    t.step();
+    EXPECT_EQ(t.prefs.get("altin"), 115);
+    EXPECT_EQ(t.prefs.get("odullu"), 0);
 }
 
 }  // namespace
