@@ -89,6 +89,26 @@ TEST(HackerJump, APressWhileWalkingOffALedgeIsServedOnLanding) {
     EXPECT_FALSE(level.hacker().canJump());
 }
 
+// Every ground kind gives the jump back; water, for one, does not.
+TEST(HackerLanding, EveryGroundTagAllowsJumpingAgain) {
+    struct Case {
+        std::string_view tag;
+        bool ground;
+    };
+    for (Case c : {Case{tags::yer, true}, Case{tags::tas, true}, Case{tags::kutuk, true}, Case{tags::hareketli_yer, true},
+                   Case{tags::yahareketliyer, true}, Case{tags::dusman_obje, false}}) {
+        auto floor = [tag = c.tag](Scene& s) { HackerLevel::box(s, tag, {0, 0.5f}, {4, 1}); };
+        HackerLevel level(2, floor, {0, 1 + HackerLevel::kStandY, 0});
+        level.hacker().can = 5;
+        ASSERT_TRUE(level.settle()) << c.tag;
+        level.button(level.display.jump).press();
+        ASSERT_TRUE(level.game.stepUntil([&] { return !level.hacker().canJump(); }, 10)) << c.tag;
+        level.game.stepSeconds(1.5f);
+        EXPECT_LT(level.position().y, 1 + HackerLevel::kStandY + 0.1f) << c.tag << ": back down";
+        EXPECT_EQ(level.hacker().canJump(), c.ground) << c.tag;
+    }
+}
+
 TEST(HackerLanding, DustOnlyWhenLandingStandingStill) {
     HackerLevel level;
     ASSERT_TRUE(level.settle());
