@@ -44,6 +44,28 @@ TEST(HackerDamage, StompingAHeadCountsAKillAndBounces) {
     EXPECT_EQ(level.hacker().can, 1);
 }
 
+// What walking into each hostile kind costs.
+TEST(HackerDamage, HostileTagsCostOneHealthPointEach) {
+    struct Case {
+        std::string_view tag;
+        bool trigger;
+        int healthLost;
+    };
+    for (Case c : {Case{tags::mermi, false, 1}, Case{tags::dusman_obje, false, 1}, Case{tags::su, false, 1},
+                   Case{tags::diken, true, 1}, Case{tags::goblin, false, 0}}) {
+        auto hostile = [c](Scene& s) { HackerLevel::box(s, c.tag, {3, 1.5f}, {1, 3}, c.trigger); };
+        HackerLevel level(2, hostile);
+        level.hacker().can = 5;
+        ASSERT_TRUE(level.settle()) << c.tag;
+        level.button(level.display.right).press();
+        level.game.stepSeconds(0.6f);
+        EXPECT_EQ(level.hacker().can, 5 - c.healthLost) << c.tag;
+        if (c.tag == tags::su) {
+            EXPECT_EQ(level.hackerObject().get<SpriteDrawer>()->sortingOrder, 2) << "drawn in front of the water";
+        }
+    }
+}
+
 // From the hit to the frozen death menu: one health point, a spike, just over a second.
 TEST(HackerDeath, FromTheSpikeToTheDeathMenu) {
     auto spike = [](Scene& s) { HackerLevel::box(s, tags::diken, {3, 0.5f}, {1, 1}, true); };
