@@ -276,6 +276,11 @@ LevelMap parseLevelMap(std::string_view text, std::string file) {
         const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
         const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
         throw LevelError(file + ":" + std::to_string(line) + ": malformed JSON: " + syntaxReason(e.what()));
+    } catch (const json::exception& e) {
+        // Numbers beyond a double's range fail after parsing, without a position.
+        const std::string what = e.what();
+        const auto text = what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2);
+        throw LevelError(file + ": malformed JSON: " + text);
     }
     return Reader(std::move(file)).read(doc);
 }

@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenMap{"syntax", "{\n\"width\": 10,\n\"height\" 10\n}",
                   "levels/x.tmj:3: malformed JSON: syntax error while parsing object separator - unexpected number literal; expected ':'"},
         BrokenMap{"truncated", "{\n\"layers\": [\n", "levels/x.tmj:3: malformed JSON: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+        BrokenMap{"number overflow", "{\n\"width\": 1e400\n}", "levels/x.tmj: malformed JSON: number overflow parsing '1e400'"},
         BrokenMap{"tile size", R"({"width":10,"height":10,"tilewidth":16,"tileheight":16,"layers":[]})",
                   "levels/x.tmj: map: expected 'tilewidth' 32 (one grid cell is one world unit)"},
         BrokenMap{"infinite", R"({"infinite":true,"width":10,"height":10,"tilewidth":32,"tileheight":32,"layers":[]})",
