@@ -201,9 +201,7 @@ private:
         g.motion = motionOf(g);
         b2BodyDef def;
         def.type = b2TypeOf(g.motion);
-        const Vec3 p = g.owner->position();
-        def.position.Set(p.x, p.y);
-        def.angle = g.owner->rotation() * kDegToRad;
+        ownerPose(g, def.position, def.angle);
         def.userData.pointer = reinterpret_cast<uintptr_t>(&g);
         g.b2 = world_.CreateBody(&def);
         g.placed = def.position;
@@ -214,11 +212,19 @@ private:
         g.b2->SetLinearVelocity(toB2(velocity));
     }
 
-    void placeAtOwner(BodyLink& g) {
+    // The owner's world pose; false (and nothing written) when it is not a number, which
+    // Box2D would abort on: the body then stays where it was.
+    static bool ownerPose(const BodyLink& g, b2Vec2& position, float& angle) {
         const Vec3 p = g.owner->position();
-        g.placed.Set(p.x, p.y);
-        g.placedAngle = g.owner->rotation() * kDegToRad;
-        g.b2->SetTransform(g.placed, g.placedAngle);
+        const float a = g.owner->rotation() * kDegToRad;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(a)) return false;
+        position.Set(p.x, p.y);
+        angle = a;
+        return true;
+    }
+
+    void placeAtOwner(BodyLink& g) {
+        if (ownerPose(g, g.placed, g.placedAngle)) g.b2->SetTransform(g.placed, g.placedAngle);
         g.syncedVersion = g.owner->transformVersion();
     }
 
@@ -482,9 +488,7 @@ private:
         const Vec2 v = drivenVelocity(g);
         const bool teleported = g.owner->transformVersion() != g.syncedVersion;
         if (teleported) {
-            const Vec3 p = g.owner->position();
-            g.placed.Set(p.x, p.y);
-            g.placedAngle = g.owner->rotation() * kDegToRad;
+            ownerPose(g, g.placed, g.placedAngle);
         } else {
             g.placed += dt * toB2(v);
         }
@@ -500,10 +504,10 @@ private:
     // A static body whose object was moved becomes driven: it has to meet static triggers.
     void settleFixed(BodyLink& g) {
         if (g.owner->transformVersion() == g.syncedVersion) return;
-        const Vec3 p = g.owner->position();
-        const float angle = g.owner->rotation() * kDegToRad;
         g.syncedVersion = g.owner->transformVersion();
-        if (p.x == g.placed.x && p.y == g.placed.y && angle == g.placedAngle) return;
+        b2Vec2 p;
+        float angle = 0;
+        if (!ownerPose(g, p, angle) || (p == g.placed && angle == g.placedAngle)) return;
         g.moved = true;
         applySettings(g);
         applyMass(g);

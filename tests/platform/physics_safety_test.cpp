@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "physics_fixtures.h"
 
 // Handlers that destroy, disable or remove things while contacts are being delivered. Run
@@ -192,6 +194,26 @@ TEST(PhysicsSafety, DeactivatingInsideAHandlerEndsTheContactAfterTheNextStep) {
     EXPECT_EQ(l.runnerLog->count(P::End, "yer"), 1);
     EXPECT_EQ(l.groundLog->count(P::End), 0);  // an inactive object hears nothing
     EXPECT_LT(l.runner->position().y, -1);
+}
+
+}  // namespace
+}  // namespace sr::test
+
+namespace sr::test {
+namespace {
+
+// A position that is not a number would make the simulation abort: the body stays put instead.
+TEST(PhysicsSafety, PositionsThatAreNotNumbersAreNotPassedOn) {
+    Landing l;
+    l.t.step(30, kStep);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    l.runner->setPosition({nan, 1, 0});
+    l.ground->setPosition({0, nan, 0});
+    l.runner->get<Body>()->setVelocity({nan, 0});
+    l.t.step(5, kStep);
+    l.runner->setPosition({0, 1.05f, 0});
+    l.t.step(30, kStep);
+    EXPECT_NEAR(l.runner->position().y, 1.0f, 0.01f);
 }
 
 }  // namespace
