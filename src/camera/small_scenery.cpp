@@ -18,7 +18,8 @@ void PolyWobbler::frame() {
     if (LineRend) LineRend->points.resize(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         points[i] = points[i] + game().random().insideUnitCircle() * dt * Wobbles;
-        if (LineRend) LineRend->points[i] = Vec3{points[i].x, points[i].y, 0};
+        // The line draws in world space, the outline is in the object's own.
+        if (LineRend) LineRend->points[i] = Vec3(object().toWorld(points[i]));
     }
     Poly->setPath(0, points);
     Poly->shapeChanged();

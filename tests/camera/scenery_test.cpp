@@ -81,6 +81,7 @@ TEST(Spinner, TurnsAHundredDegreesASecondPerUnitOfSpeed) {
 TEST(WobblingPolygon, MovesEachPointByLessThanItsWobbleAndDrawsTheOutline) {
     test::TestGame t;
     Object& o = t.scene().create("poly");
+    o.setPosition({10, 2, 0});
     const std::vector<Vec2> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     auto& poly = o.add<PolygonCollider>(square);
     auto& line = o.add<LineDrawer>();
@@ -95,7 +96,7 @@ TEST(WobblingPolygon, MovesEachPointByLessThanItsWobbleAndDrawsTheOutline) {
     for (std::size_t i = 0; i < 4; ++i) {
         const Vec2 p = poly.path(0)[i];
         EXPECT_LE((p - square[i]).length(), dt * 3 + 1e-6f);
-        EXPECT_EQ(line.points[i], (Vec3{p.x, p.y, 0}));
+        EXPECT_EQ(line.points[i], (Vec3{p.x + 10, p.y + 2, 0}));  // the line is drawn in the world
         moved = moved || p != square[i];
     }
     EXPECT_TRUE(moved);
