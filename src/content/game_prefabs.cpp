@@ -1,7 +1,10 @@
 #include "content/game_prefabs.h"
 
+#include "content/camera_prefabs.h"
+#include "content/level_flow_prefabs.h"
 #include "content/menu_prefabs.h"
 #include "content/player_prefabs.h"
+#include "content/scenery_prefabs.h"
 #include "content/terrain_prefabs.h"
 
 namespace sr {
@@ -11,6 +14,9 @@ PrefabRegistry gamePrefabs() {
     registerTerrainPrefabs(registry);
     registerPlayerPrefabs(registry);
     registerMenuPrefabs(registry);
+    registerCameraPrefabs(registry);
+    registerLevelFlowPrefabs(registry);
+    registerSceneryPrefabs(registry);
     return registry;
 }
 

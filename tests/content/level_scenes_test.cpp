@@ -28,7 +28,7 @@ TEST(LevelScenes, BuildsTheSandboxWithTheGamePrefabs) {
     for (auto& o : t.scene().objects())
         if (o->tag != "Untagged") ++tags[o->tag];
     EXPECT_EQ(tags, (std::map<std::string, int>{
-                        {"yer", 5}, {"tas", 2}, {"kutuk", 1}, {"takilma", 1}, {"deneme", 1}, {"hacker", 1}}));
+                        {"yer", 6}, {"tas", 2}, {"kutuk", 1}, {"takilma", 1}, {"deneme", 1}, {"hacker", 1}, {"MainCamera", 1}, {"altin", 6}}));
 }
 
 // The game keeps running on an empty scene and the app shell learns why, once.
