@@ -7,6 +7,8 @@
 #include "content/level_display.h"
 #include "content/level_error.h"
 #include "content/map_text.h"
+#include "content/player_prefabs.h"
+#include "content/terrain_prefabs.h"
 #include "content/tiled_reader.h"
 #include "harness/test_game.h"
 #include "menu/music_buttons.h"
@@ -22,14 +24,15 @@ std::string musicButtonProperty(const std::string& name) {
     return R"({"name":"muzikButonu","type":"string","value":")" + name + R"("})";
 }
 
-// The game's prefabs with a level music part, as the level's music will publish it.
-PrefabRegistry withMusic() {
-    PrefabRegistry registry = gamePrefabs();
-    registry.addFixedPart([](LevelContext& ctx) {
-        Object& music = ctx.scene().create("music");
-        music.add<AudioSource>().volume = 0.4f;
-        ctx.publish("music", music);
-    });
+// The game's prefabs: the camera rig publishes the level music.
+PrefabRegistry withMusic() { return gamePrefabs(); }
+
+// Without the camera rig there is no level music.
+PrefabRegistry withoutMusic() {
+    PrefabRegistry registry;
+    registerTerrainPrefabs(registry);
+    registerPlayerPrefabs(registry);
+    registerMenuPrefabs(registry);
     return registry;
 }
 
@@ -73,7 +76,7 @@ TEST(MenuPrefabs, AnUnknownVariantRefusesTheLevel) {
 
 TEST(MenuPrefabs, ALevelWithoutMusicKeepsAButtonThatSwitchesNothing) {
     test::TestGame t;
-    buildLevel(parseLevelMap(test::mapText(kLevel), "l.tmj"), gamePrefabs(), t.scene());
+    buildLevel(parseLevelMap(test::mapText(kLevel), "l.tmj"), withoutMusic(), t.scene());
     EXPECT_EQ(displayMusicButton(t.scene()).get<MusicButton>(), nullptr);
 }
 
