@@ -1,6 +1,7 @@
 #include "content/game_prefabs.h"
 
 #include "content/camera_prefabs.h"
+#include "content/enemy_prefabs.h"
 #include "content/level_flow_prefabs.h"
 #include "content/menu_prefabs.h"
 #include "content/player_prefabs.h"
@@ -17,6 +18,7 @@ PrefabRegistry gamePrefabs() {
     registerCameraPrefabs(registry);
     registerLevelFlowPrefabs(registry);
     registerSceneryPrefabs(registry);
+    registerEnemyPrefabs(registry);
     return registry;
 }
 
