@@ -21,6 +21,7 @@ const char* usageText() {
            "  --headless          no window and no audio device; fixed frame delta of 1/62 s\n"
            "  --frames N          stop after N frames\n"
            "  --seed N            seed of the random generator (default 1)\n"
+           "  --map FILE          play a level file (NN.tmj plays as scene NN, any other as scene 1)\n"
            "  --prefs DIR         keep the preferences store in DIR instead of the player's own\n"
            "  --record FILE       write the button presses and releases to FILE\n"
            "  --replay FILE       play back a recorded FILE, checking it as it goes\n"
@@ -57,18 +58,22 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         } else if (a == "--level") {
             const std::string* v = value("a scene index");
             if (!v) return std::nullopt;
-            if (!parseNumber(*v, cl.level) || cl.level < 0 || cl.level > 30) {
+            int level = -1;
+            if (!parseNumber(*v, level) || level < 0 || level > 30) {
                 error = "--level expects a scene index from 0 to 30, not '" + *v + "'";
                 return std::nullopt;
             }
+            cl.level = level;
         } else if (a == "--seed") {
             const std::string* v = value("a number");
             if (!v) return std::nullopt;
-            if (!parseNumber(*v, cl.seed)) {
+            std::uint64_t seed = 0;
+            if (!parseNumber(*v, seed)) {
                 error = "--seed expects a whole number of 0 or more, not '" + *v + "'";
                 return std::nullopt;
             }
-        } else if (a == "--prefs" || a == "--record" || a == "--replay" || a == "--screenshot" || a == "--log") {
+            cl.seed = seed;
+        } else if (a == "--prefs" || a == "--map" || a == "--record" || a == "--replay" || a == "--screenshot" || a == "--log") {
             const std::string* v = value(a == "--prefs" ? "a folder" : "a file");
             if (!v) return std::nullopt;
             if (v->empty()) {
@@ -76,6 +81,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             std::string& target = a == "--prefs"    ? cl.prefsDir
+                                  : a == "--map"    ? cl.mapFile
                                   : a == "--record" ? cl.recordFile
                                   : a == "--replay" ? cl.replayFile
                                   : a == "--log"    ? cl.logFile
@@ -89,8 +95,16 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (!cl.recordFile.empty() && !cl.replayFile.empty()) {
-        error = "--record and --replay cannot be used together";
+    if (cl.headless && !cl.screenshotFile.empty()) {
+        error = "--screenshot needs a window (SDL_VIDEODRIVER=dummy gives one that is never shown)";
+        return std::nullopt;
+    }
+    if (!cl.mapFile.empty() && cl.level) {
+        error = "--map takes its scene from the file's name; drop --level";
+        return std::nullopt;
+    }
+    if (!cl.replayFile.empty() && (cl.level || cl.seed)) {
+        error = "--replay takes its level and seed from the replay file; drop --level and --seed";
         return std::nullopt;
     }
     return cl;

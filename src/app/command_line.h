@@ -9,9 +9,10 @@ namespace sr {
 struct CommandLine {
     bool headless = false;
     std::optional<long long> frames;
-    int level = 0;
-    std::uint64_t seed = 1;
+    std::optional<int> level;
+    std::optional<std::uint64_t> seed;
     std::string prefsDir;
+    std::string mapFile;
     std::string recordFile;
     std::string replayFile;
     std::string screenshotFile;

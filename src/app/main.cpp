@@ -1,10 +1,13 @@
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/app_services.h"
 #include "app/command_line.h"
+#include "app/run_driver.h"
 #include "app/run_headless.h"
 #include "app/run_window.h"
 #include "content/game_prefabs.h"
@@ -36,13 +39,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sparkrun: cannot open the log file '%s'\n", cl->logFile.c_str());
         return 2;
     }
+    std::optional<sr::RunDriver> driver;
+    try {
+        driver.emplace(*cl);
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "sparkrun: %s\n", e.what());
+        return 2;
+    }
     sr::PrefsStore prefs(sr::prefsFolder(*cl), log);
     sr::LocalAds ads;
     sr::LevelScenes levels(sr::defaultLevelFolder(), sr::gamePrefabs());
-    if (!cl->headless) return sr::runWindow(*cl, log, prefs, ads, levels);
+    if (!cl->headless)
+        return sr::runWindow(*driver, log, prefs, ads, levels, cl->mapFile, cl->screenshotFile);
 
     sr::HeadlessDevice device(log);
-    sr::Game game(sr::GameServices{prefs, log, device, ads}, cl->seed);
-    game.setSceneBuilder(sr::gameScenes(levels));
-    return sr::runHeadless(*cl, game, levels);
+    sr::Game game(sr::GameServices{prefs, log, device, ads}, driver->seed());
+    game.setSceneBuilder(sr::gameScenes(levels, cl->mapFile));
+    return sr::runHeadless(*driver, game, levels);
 }

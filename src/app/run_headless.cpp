@@ -2,36 +2,49 @@
 
 #include <cstdio>
 
+#include "app/run_driver.h"
 #include "content/level_scenes.h"
+#include "content/run_report.h"
 #include "platform/game.h"
 
 namespace sr {
 
 namespace {
 
-constexpr float kHeadlessDelta = 1.0f / 62.0f;
-// Without --frames a headless run stops after one minute of game time.
-constexpr long long kDefaultFrames = 60LL * 62;
+bool failed(LevelScenes& levels) {
+    if (auto failure = levels.takeFailure()) {
+        std::fprintf(stderr, "sparkrun: %s\n", failure->c_str());
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 
-int runHeadless(const CommandLine& cl, Game& game, LevelScenes& levels) {
-    game.openScene(cl.level);
-    if (auto failure = levels.takeFailure()) {
-        std::fprintf(stderr, "sparkrun: %s\n", failure->c_str());
-        return 1;
-    }
-    const long long frames = cl.frames.value_or(kDefaultFrames);
-    for (long long i = 0; i < frames; ++i) {
-        game.frame(kHeadlessDelta);
-        if (auto failure = levels.takeFailure()) {
-            std::fprintf(stderr, "sparkrun: %s\n", failure->c_str());
-            return 1;
+int runHeadless(RunDriver& driver, Game& game, LevelScenes& levels) {
+    const float delta = *driver.fixedDelta(true);
+    driver.attach(game);
+    game.openScene(driver.startScene());
+    if (failed(levels)) return 1;
+    if (auto warning = driver.levelWarning()) std::fprintf(stderr, "sparkrun: warning: %s\n", warning->c_str());
+
+    int code = 0;
+    for (unsigned long long run = 0; !driver.over(run); ++run) {
+        std::optional<std::string> problem = driver.beforeFrame(game);
+        if (!problem) {
+            game.frame(delta);
+            if (failed(levels)) return 1;
+            problem = driver.afterFrame(game);
+        }
+        if (problem) {
+            std::fprintf(stderr, "sparkrun: %s\n", problem->c_str());
+            code = 1;
+            break;
         }
     }
-    std::printf("summary: scene %d outcome running frames %llu\n", game.sceneIndex(),
-                static_cast<unsigned long long>(game.frameCount()));
-    return 0;
+    driver.finish(game);
+    std::printf("%s\n", summaryLine(reportOf(game), game.frameCount()).c_str());
+    return code;
 }
 
 }  // namespace sr

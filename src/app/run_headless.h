@@ -1,12 +1,13 @@
 #pragma once
-#include "app/command_line.h"
 
 namespace sr {
 
 class Game;
 class LevelScenes;
+class RunDriver;
 
 // Runs the game without a window at a fixed frame delta and prints one summary line.
-int runHeadless(const CommandLine& cl, Game& game, LevelScenes& levels);
+// Exit code 1 when a level file is broken or a replay diverged.
+int runHeadless(RunDriver& driver, Game& game, LevelScenes& levels);
 
 }  // namespace sr

@@ -1,9 +1,12 @@
 #include "app/run_window.h"
 
+#include "app/run_driver.h"
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "content/game_scenes.h"
 #include "content/level_scenes.h"
@@ -23,7 +26,8 @@ constexpr float kLongestFrame = 1.0f / 3.0f;
 
 }  // namespace
 
-int runWindow(const CommandLine& cl, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels) {
+int runWindow(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels,
+              const std::string& mapFile, const std::string& screenshotFile) {
     AssetLibrary assets;
     try {
         assets = AssetLibrary::load(SPARKRUN_ASSETS_DIR);
@@ -42,26 +46,39 @@ int runWindow(const CommandLine& cl, Log& log, PrefsStore& prefs, LocalAds& ads,
     AudioMixer mixer;
     mixer.open(log);
 
-    Game game(GameServices{prefs, log, device, ads}, cl.seed);
-    game.setSceneBuilder(gameScenes(levels));
+    Game game(GameServices{prefs, log, device, ads}, driver.seed());
+    game.setSceneBuilder(gameScenes(levels, mapFile));
     window.onFocusLost = [&] { prefs.flush(); };
-    game.openScene(cl.level);
+    driver.attach(game);
+    game.openScene(driver.startScene());
+    if (auto warning = driver.levelWarning()) log.warn(*warning);
+    const std::optional<float> fixedDelta = driver.fixedDelta(false);
+    int code = 0;
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    long long frames = 0;
-    while (!window.pollEvents(game)) {
+    std::uint64_t frames = 0;
+    while (!driver.over(frames) && !window.pollEvents(game)) {
         if (auto failure = levels.takeFailure()) {
             log.error(*failure);
             game.openScene(0);
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        const float delta = std::min(static_cast<float>((now - last) / ticksPerSecond), kLongestFrame);
+        const float delta = fixedDelta.value_or(std::min(static_cast<float>((now - last) / ticksPerSecond), kLongestFrame));
         last = now;
-        game.frame(delta);
+        std::optional<std::string> problem = driver.beforeFrame(game);
+        if (!problem) {
+            game.frame(delta);
+            problem = driver.afterFrame(game);
+        }
+        if (problem) {
+            log.error(*problem);
+            code = 1;
+            break;
+        }
         mixer.sync(game.scene(), assets);
         window.draw(game, assets);
-        if (cl.frames && ++frames >= *cl.frames) break;
+        ++frames;
 
         const int fps = game.time().targetFrameRate();
         if (fps > 0) {
@@ -70,9 +87,10 @@ int runWindow(const CommandLine& cl, Log& log, PrefsStore& prefs, LocalAds& ads,
             if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
         }
     }
-    if (!cl.screenshotFile.empty() && !window.screenshot(cl.screenshotFile)) return 1;
+    driver.finish(game);
+    if (!screenshotFile.empty() && !window.screenshot(screenshotFile)) code = 1;
     prefs.flush();
-    return 0;
+    return code;
 }
 
 }  // namespace sr

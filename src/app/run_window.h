@@ -1,15 +1,16 @@
 #pragma once
-#include "app/command_line.h"
+#include <string>
 
 namespace sr {
 
-class Game;
 class LevelScenes;
 class LocalAds;
 class Log;
 class PrefsStore;
+class RunDriver;
 
-// Plays the game in a window until the player quits (or --frames runs out).
-int runWindow(const CommandLine& cl, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels);
+// Plays the game in a window until the player quits, --frames runs out or a replay ends.
+int runWindow(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels,
+              const std::string& mapFile, const std::string& screenshotFile);
 
 }  // namespace sr

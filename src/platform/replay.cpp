@@ -70,7 +70,7 @@ Replay Replay::parse(const std::string& text, const std::string& fileName) {
     auto fail = [&](const std::string& what) {
         throw std::runtime_error(fileName + ":" + std::to_string(lineNo) + ": " + what);
     };
-    bool header = false, hash = false, seed = false, delta = false;
+    bool header = false, level = false, hash = false, seed = false, delta = false;
     std::uint64_t lastFrame = 0;
     while (std::getline(in, line)) {
         ++lineNo;
@@ -85,7 +85,10 @@ Replay Replay::parse(const std::string& text, const std::string& fileName) {
             header = true;
             continue;
         }
-        if (w[0] == "level-hash") {
+        if (w[0] == "level") {
+            if (w.size() != 2 || !number(w[1], r.level) || r.level < 0 || r.level > 30) fail("expected 'level N' with a scene index from 0 to 30");
+            level = true;
+        } else if (w[0] == "level-hash") {
             if (w.size() != 2) fail("expected 'level-hash HEX'");
             r.levelHash = w[1];
             hash = true;
@@ -100,7 +103,9 @@ Replay Replay::parse(const std::string& text, const std::string& fileName) {
             if (!number(w[0], frame)) fail("expected a frame number, 'level-hash', 'seed' or 'delta'");
             if (frame < lastFrame) fail("frame numbers must not go backwards");
             lastFrame = frame;
-            if (w.size() == 3 && (w[2] == "press" || w[2] == "release")) {
+            if (w.size() == 2 && w[1] == "end") {
+                r.endFrame = frame;
+            } else if (w.size() == 3 && (w[2] == "press" || w[2] == "release")) {
                 r.events.push_back({frame, w[1], w[2] == "press"});
             } else if (w.size() == 6 && w[1] == "check") {
                 Check c{frame, {}};
@@ -109,12 +114,12 @@ Replay Replay::parse(const std::string& text, const std::string& fileName) {
                     fail("expected 'FRAME check X Y GOLD KILLS'");
                 r.checks.push_back(c);
             } else {
-                fail("expected 'FRAME BUTTON press|release' or 'FRAME check X Y GOLD KILLS'");
+                fail("expected 'FRAME BUTTON press|release', 'FRAME check X Y GOLD KILLS' or 'FRAME end'");
             }
         }
     }
     if (!header) fail("the file is empty; expected the header 'sparkrun-replay 1'");
-    if (!hash || !seed || !delta) fail("the header needs 'level-hash', 'seed' and 'delta' lines");
+    if (!level || !hash || !seed || !delta) fail("the header needs 'level', 'level-hash', 'seed' and 'delta' lines");
     return r;
 }
 
@@ -130,7 +135,7 @@ std::string Replay::write() const {
     std::ostringstream out;
     char delta[32];
     std::snprintf(delta, sizeof delta, "%.9g", frameDelta);
-    out << "sparkrun-replay " << kFormatVersion << "\nlevel-hash " << levelHash << "\nseed " << seed << "\ndelta " << delta << "\n";
+    out << "sparkrun-replay " << kFormatVersion << "\nlevel " << level << "\nlevel-hash " << levelHash << "\nseed " << seed << "\ndelta " << delta << "\n";
     std::size_t e = 0, c = 0;
     while (e < events.size() || c < checks.size()) {
         if (c >= checks.size() || (e < events.size() && events[e].frame <= checks[c].frame)) {
@@ -142,6 +147,7 @@ std::string Replay::write() const {
             ++c;
         }
     }
+    if (endFrame) out << *endFrame << " end\n";
     return out.str();
 }
 
@@ -177,6 +183,9 @@ std::optional<std::string> ReplayPlayer::afterFrame(Game& game, const ReplayProb
     return std::nullopt;
 }
 
-bool ReplayPlayer::finished() const { return nextEvent_ >= replay_.events.size() && nextCheck_ >= replay_.checks.size(); }
+bool ReplayPlayer::finished(std::uint64_t framesRun) const {
+    if (nextEvent_ < replay_.events.size() || nextCheck_ < replay_.checks.size()) return false;
+    return !replay_.endFrame || framesRun >= *replay_.endFrame;
+}
 
 }  // namespace sr

@@ -32,8 +32,11 @@ struct Replay {
         ReplayProbe probe;
     };
 
+    int level = 1;
     std::string levelHash;
     std::uint64_t seed = 1;
+    // The run stops after this frame; without an end line, after the last event or check.
+    std::optional<std::uint64_t> endFrame;
     float frameDelta = 1.0f / 62.0f;
     std::vector<Event> events;
     std::vector<Check> checks;
@@ -55,7 +58,8 @@ public:
     std::optional<std::string> beforeFrame(Game& game);
     // Returns a divergence message when a check line disagrees with the probe.
     std::optional<std::string> afterFrame(Game& game, const ReplayProbe& probe);
-    bool finished() const;
+    // True once every event and check is done and the end frame, if any, has run.
+    bool finished(std::uint64_t framesRun) const;
     const Replay& replay() const { return replay_; }
 
 private:

@@ -1,0 +1,103 @@
+#include "app/run_driver.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "content/level_scenes.h"
+#include "content/run_report.h"
+#include "platform/game.h"
+
+namespace sr {
+
+namespace {
+
+constexpr float kFixedDelta = 1.0f / 62.0f;
+// Without --frames or a replay a headless run stops after one minute of game time.
+constexpr long long kHeadlessFrames = 60LL * 62;
+
+// FNV-1a of the scene's level file; the main menu is built by code.
+std::string levelHash(int sceneIndex, const std::filesystem::path& map) {
+    if (sceneIndex == 0) return "menu";
+    std::ifstream in(map.empty() ? levelFile(defaultLevelFolder(), sceneIndex) : map, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return fnv1aHex(bytes.str());
+}
+
+}  // namespace
+
+RunDriver::RunDriver(const CommandLine& cl) : frames_(cl.frames), recordFile_(cl.recordFile) {
+    const std::filesystem::path map = cl.mapFile;
+    if (!cl.replayFile.empty()) {
+        player_.emplace(Replay::load(cl.replayFile));
+        startScene_ = player_->replay().level;
+        seed_ = player_->replay().seed;
+        if (!map.empty() && sceneIndexForFile(map) != startScene_)
+            throw std::runtime_error(cl.replayFile + ": recorded in scene " + std::to_string(startScene_) + ", but " +
+                                     cl.mapFile + " plays as scene " + std::to_string(sceneIndexForFile(map)));
+    } else {
+        if (!frames_ && cl.headless) frames_ = kHeadlessFrames;
+        startScene_ = map.empty() ? cl.level.value_or(0) : sceneIndexForFile(map);
+        seed_ = cl.seed.value_or(1);
+    }
+    levelHash_ = levelHash(startScene_, map);
+    // Recording while a replay plays takes down its presses with fresh checks.
+    if (!recordFile_.empty()) {
+        recording_.emplace();
+        recording_->level = startScene_;
+        recording_->levelHash = levelHash_;
+        recording_->seed = seed_;
+        recording_->frameDelta = kFixedDelta;
+    }
+}
+
+int RunDriver::startScene() const { return startScene_; }
+std::uint64_t RunDriver::seed() const { return seed_; }
+
+std::optional<float> RunDriver::fixedDelta(bool headless) const {
+    if (player_) return player_->replay().frameDelta;
+    if (headless || recording_) return kFixedDelta;
+    return std::nullopt;
+}
+
+std::optional<std::string> RunDriver::levelWarning() const {
+    if (!player_) return std::nullopt;
+    if (levelHash_ == player_->replay().levelHash) return std::nullopt;
+    return "the level file has changed since the replay was recorded (hash " + levelHash_ + ", recorded " +
+           player_->replay().levelHash + ")";
+}
+
+void RunDriver::attach(Game& game) {
+    if (!recording_) return;
+    game.buttonObserver = [this, &game](const std::string& button, bool press) {
+        recording_->events.push_back({game.frameCount() + 1, button, press});
+    };
+}
+
+std::optional<std::string> RunDriver::beforeFrame(Game& game) {
+    if (player_) return player_->beforeFrame(game);
+    return std::nullopt;
+}
+
+std::optional<std::string> RunDriver::afterFrame(Game& game) {
+    const ReplayProbe probe = reportOf(game).probe;
+    if (recording_ && game.frameCount() % kCheckInterval == 0) recording_->checks.push_back({game.frameCount(), probe});
+    if (player_) return player_->afterFrame(game, probe);
+    return std::nullopt;
+}
+
+bool RunDriver::over(std::uint64_t framesRun) const {
+    if (frames_) return framesRun >= static_cast<std::uint64_t>(*frames_);
+    if (player_) return player_->finished(framesRun);
+    return false;
+}
+
+void RunDriver::finish(Game& game) {
+    if (!recording_) return;
+    recording_->checks.push_back({game.frameCount(), reportOf(game).probe});
+    recording_->endFrame = game.frameCount();
+    recording_->save(recordFile_);
+}
+
+}  // namespace sr

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/command_line.h"
+#include "platform/replay.h"
+
+namespace sr {
+
+class Game;
+
+// What a run does around each frame, headless or in a window: plays a replay back or records
+// one, and knows when the run is over.
+class RunDriver {
+public:
+    // Reads the replay file, if any; throws std::runtime_error with its message.
+    explicit RunDriver(const CommandLine& cl);
+
+    int startScene() const;
+    std::uint64_t seed() const;
+    // The fixed frame delta of a replay or a headless run; nothing for a windowed run.
+    std::optional<float> fixedDelta(bool headless) const;
+    // A warning when the level file is not the one the replay was made on.
+    std::optional<std::string> levelWarning() const;
+
+    void attach(Game& game);
+    // A divergence from the replay, if one was found.
+    std::optional<std::string> beforeFrame(Game& game);
+    std::optional<std::string> afterFrame(Game& game);
+    bool over(std::uint64_t framesRun) const;
+    // Writes the recording, if one was asked for.
+    void finish(Game& game);
+
+    static constexpr std::uint64_t kCheckInterval = 62;
+
+private:
+    std::optional<long long> frames_;
+    int startScene_ = 0;
+    std::uint64_t seed_ = 1;
+    std::string recordFile_;
+    std::string levelHash_;
+    std::optional<ReplayPlayer> player_;
+    std::optional<Replay> recording_;
+};
+
+
+}  // namespace sr
