@@ -20,7 +20,7 @@ constexpr int kStopwatchOrder = 10;
 constexpr int kPanelOrder = 30;
 constexpr int kLoadingOrder = 50;
 constexpr int kArt = 3;     // canvas pixels per art pixel
-constexpr int kTipArt = 6;  // the tip panels are shown large, for their text
+constexpr int kTipArt = 5;  // the tip panels are shown large, for their text
 
 AudioSource& click(Object& o) {
     auto& source = o.add<AudioSource>();
@@ -90,7 +90,7 @@ PausePanel buildPausePanel(Scene& scene) {
 }
 
 SeasonStopwatch& buildSeasonStopwatch(Scene& scene) {
-    TextLabel& label = ui::label(scene, "stopwatch", nullptr, {kTop, {0, 120}, {200, 56}, kStopwatchOrder}, "", 44);
+    TextLabel& label = ui::label(scene, "stopwatch", nullptr, {kTop, {0, 100}, {200, 48}, kStopwatchOrder}, "", 40);
     Object& o = label.object();
     SeasonStopwatch* watch = nullptr;
     switch (seasonOf(scene.index())) {
@@ -108,11 +108,11 @@ TipController& addTipPanels(Scene& scene, Object& root) {
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         // On the canvas, not under the map object, whose world position would move it.
-        Image& panel = ui::picture(scene, "tip" + n, nullptr, {kCentre, {0, -40}, {128 * kTipArt, 72 * kTipArt}, kPanelOrder},
+        Image& panel = ui::picture(scene, "tip" + n, nullptr, {kCentre, {0, 40}, {128 * kTipArt, 72 * kTipArt}, kPanelOrder},
                                    scenery_sprites::kTipPanel);
         Object& p = panel.object();
-        ui::label(scene, "tip" + n + " text", &p, {kCentre, {0, -70}, {120 * kTipArt, 96}, kPanelOrder + 1}, kTips[i], 28);
-        ui::bind(iconButton(scene, "close", p, {0, 80}, kPanelOrder + 1), tips, "tip" + n + "Kapat");
+        ui::label(scene, "tip" + n + " text", &p, {kCentre, {0, 20}, {120 * kTipArt, 64}, kPanelOrder + 1}, kTips[i], 28);
+        ui::bind(iconButton(scene, "close", p, {0, 90}, kPanelOrder + 1), tips, "tip" + n + "Kapat");
         p.setActive(false);
         *slots[i] = p;
     }
