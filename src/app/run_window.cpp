@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "content/game_scenes.h"
+#include "content/level_focus.h"
 #include "content/level_scenes.h"
 #include "platform/assets.h"
 #include "platform/audio_mixer.h"
@@ -48,7 +49,11 @@ int runWindow(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, Lev
 
     Game game(GameServices{prefs, log, device, ads}, driver.seed());
     game.setSceneBuilder(gameScenes(levels, mapFile));
-    window.onFocusLost = [&] { prefs.flush(); };
+    // Players expect a level to wait for them when they switch away or take a call.
+    window.onFocusLost = [&] {
+        pauseTheLevel(game);
+        prefs.flush();
+    };
     driver.attach(game);
     game.openScene(driver.startScene());
     if (auto warning = driver.levelWarning()) log.warn(*warning);

@@ -1,6 +1,7 @@
 #include "platform/audio_mixer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -130,7 +131,8 @@ TEST(AudioMixer, ClosedMixerDoesNothing) {
 TEST(AudioMixer, WhatPlaysReachesTheDevice) {
     for (float volume : {1.0f, 0.0f}) {
         SCOPED_TRACE(volume);
-        const auto file = std::filesystem::temp_directory_path() / "sparkrun_audio_test.raw";
+        // One file per process: several builds may run this test at once.
+        const auto file = std::filesystem::temp_directory_path() / ("sparkrun_audio_test_" + std::to_string(getpid()) + ".raw");
         std::filesystem::remove(file);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
