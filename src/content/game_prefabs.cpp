@@ -2,6 +2,7 @@
 
 #include "content/camera_prefabs.h"
 #include "content/enemy_prefabs.h"
+#include "content/hazard_prefabs.h"
 #include "content/level_flow_prefabs.h"
 #include "content/menu_prefabs.h"
 #include "content/player_prefabs.h"
@@ -19,6 +20,7 @@ PrefabRegistry gamePrefabs() {
     registerLevelFlowPrefabs(registry);
     registerSceneryPrefabs(registry);
     registerEnemyPrefabs(registry);
+    registerHazardPrefabs(registry);
     return registry;
 }
 

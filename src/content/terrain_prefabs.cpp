@@ -19,9 +19,8 @@ struct TerrainTag {
 constexpr TerrainTag kTerrain[] = {
     {tags::yer, Contact::Solid},           {tags::tas, Contact::Solid},
     {tags::kutuk, Contact::Solid},         {tags::hareketli_yer, Contact::Solid},
-    {tags::yahareketliyer, Contact::Solid}, {tags::su, Contact::Solid},
-    {tags::dusman_obje, Contact::Solid},   {tags::takilma, Contact::Either},
-    {tags::diken, Contact::Trigger},       {tags::deneme, Contact::Trigger},
+    {tags::yahareketliyer, Contact::Solid}, {tags::dusman_obje, Contact::Solid},
+    {tags::takilma, Contact::Either},      {tags::deneme, Contact::Trigger},
     {tags::don, Contact::Trigger},         {tags::p_zipla, Contact::Trigger},
     {tags::polis_dur, Contact::Trigger},
 };

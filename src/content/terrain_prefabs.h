@@ -4,8 +4,8 @@
 namespace sr {
 
 // Terrain drawn as rectangles and polygons whose type is its tag: ground, stones, logs,
-// static platforms, water, hostile objects, spikes, snags, push-down zones and the markers
-// that walkers and the police chaser react to. Each becomes an object with that tag, a static
+// static platforms, hostile objects, snags, push-down zones and the markers that walkers and
+// the police chaser react to (water and spikes, which have behaviours, are the hazards'). Each becomes an object with that tag, a static
 // body and one collider, solid or trigger as the tag's contacts need.
 void registerTerrainPrefabs(PrefabRegistry& registry);
 

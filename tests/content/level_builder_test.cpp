@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/hazard_prefabs.h"
 #include "content/level_error.h"
 #include "content/map_text.h"
 #include "content/terrain_prefabs.h"
@@ -26,11 +27,12 @@ public:
     Ref<Object> hacker;
 };
 
-// Terrain plus test prefabs: "probe" (properties, references, needs the hacker), "spawn"
+// Terrain (spikes from the hazards) plus test prefabs: "probe" (properties, references, needs the hacker), "spawn"
 // (publishes the hacker) and a fixed camera that reads the map's damping.
 PrefabRegistry testRegistry() {
     PrefabRegistry r;
     registerTerrainPrefabs(r);
+    registerHazardPrefabs(r);
     r.add("probe", [](PrefabContext& ctx) -> Object& {
         Object& root = ctx.createRoot();
         Probe& p = root.add<Probe>();
