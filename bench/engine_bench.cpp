@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/game.h"
-#include "platform/headless_device.h"
-#include "platform/local_ads.h"
+#include "harness/test_game.h"
 
 namespace {
 
@@ -15,15 +13,10 @@ public:
 
 // One whole frame of a scene holding many small behaviours.
 void BM_FrameWithBehaviours(benchmark::State& state) {
-    sr::Log log;
-    log.setQuiet(true);
-    sr::PrefsStore prefs;
-    sr::HeadlessDevice device(log);
-    sr::LocalAds ads;
-    sr::Game game(sr::GameServices{prefs, log, device, ads}, 1);
-    for (int i = 0; i < state.range(0); ++i) game.scene().create("o").add<Spinner>();
-    game.frame(0.02f);
-    for (auto _ : state) game.frame(0.02f);
+    sr::test::TestGame t;
+    for (int i = 0; i < state.range(0); ++i) t.scene().create("o").add<Spinner>();
+    t.step(1, 0.02f);
+    for (auto _ : state) t.step(1, 0.02f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithBehaviours)->Arg(1000)->Arg(10000);

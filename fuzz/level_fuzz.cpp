@@ -7,9 +7,7 @@
 #include "content/level_builder.h"
 #include "content/level_error.h"
 #include "content/tiled_reader.h"
-#include "platform/game.h"
-#include "platform/headless_device.h"
-#include "platform/local_ads.h"
+#include "harness/test_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const sr::PrefabRegistry registry = sr::gamePrefabs();
@@ -20,19 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const sr::LevelError&) {
         return 0;
     }
-    sr::Log log;
-    log.setQuiet(true);
-    sr::PrefsStore prefs;
-    sr::HeadlessDevice device(log);
-    sr::LocalAds ads;
-    sr::Game game(sr::GameServices{prefs, log, device, ads}, 1);
-    game.setSceneBuilder([&](sr::Scene& scene) {
+    sr::test::TestGame t(1, [&](sr::Scene& scene) {
         try {
             sr::buildLevel(map, registry, scene);
         } catch (const sr::LevelError&) {
         }
     });
-    game.openScene(1);
-    for (int i = 0; i < 120; ++i) game.frame(1.0f / 62.0f);
+    t.step(120);
     return 0;
 }
