@@ -1,6 +1,8 @@
 #include "content/game_prefabs.h"
 
+#include "content/arena_prefabs.h"
 #include "content/camera_prefabs.h"
+#include "content/ending_prefabs.h"
 #include "content/enemy_prefabs.h"
 #include "content/hazard_prefabs.h"
 #include "content/level_flow_prefabs.h"
@@ -21,6 +23,8 @@ PrefabRegistry gamePrefabs() {
     registerSceneryPrefabs(registry);
     registerEnemyPrefabs(registry);
     registerHazardPrefabs(registry);
+    registerEndingPrefabs(registry);
+    registerBossPrefabs(registry);
     return registry;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "content/level_builder.h"
@@ -19,12 +20,29 @@ std::filesystem::path levelFile(const std::filesystem::path& folder, int sceneIn
     return folder / name;
 }
 
+namespace {
+
+// "NN" from 01 to 30, or 0.
+int twoDigitScene(std::string_view digits) {
+    if (digits.size() != 2 || !std::isdigit(static_cast<unsigned char>(digits[0])) ||
+        !std::isdigit(static_cast<unsigned char>(digits[1])))
+        return 0;
+    const int n = (digits[0] - '0') * 10 + (digits[1] - '0');
+    return n >= 1 && n < Game::kSceneCount ? n : 0;
+}
+
+}  // namespace
+
 int sceneIndexForFile(const std::filesystem::path& file) {
+    if (file.extension() != ".tmj") return 1;
     const std::string stem = file.stem().string();
-    if (file.extension() == ".tmj" && stem.size() == 2 && std::isdigit(static_cast<unsigned char>(stem[0])) &&
-        std::isdigit(static_cast<unsigned char>(stem[1]))) {
-        const int n = std::stoi(stem);
-        if (n >= 1 && n < Game::kSceneCount) return n;
+    if (const int n = twoDigitScene(stem)) return n;
+    // A sandbox that needs another season names its scene: "00-sandbox-scene20.tmj".
+    constexpr std::string_view kSceneSuffix = "-scene";
+    if (stem.size() > kSceneSuffix.size() + 2) {
+        const std::string_view tail = std::string_view(stem).substr(stem.size() - kSceneSuffix.size() - 2);
+        if (tail.substr(0, kSceneSuffix.size()) == kSceneSuffix)
+            if (const int n = twoDigitScene(tail.substr(kSceneSuffix.size()))) return n;
     }
     return 1;
 }

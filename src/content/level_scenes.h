@@ -13,8 +13,9 @@ class Scene;
 std::filesystem::path defaultLevelFolder();
 // `folder`/NN.tmj, "01.tmj" to "30.tmj".
 std::filesystem::path levelFile(const std::filesystem::path& folder, int sceneIndex);
-// The scene index a level file is built for: NN for NN.tmj, 1 for any other file (sandboxes,
-// test maps), so that those play as a spring level.
+// The scene index a level file is built for: NN for NN.tmj, NN for a file whose name ends in
+// "-sceneNN" (a sandbox of another season: "00-sandbox-scene20.tmj"), and 1 for any other file
+// (sandboxes, test maps), so that those play as a spring level.
 int sceneIndexForFile(const std::filesystem::path& file);
 
 // Builds level scenes from their files for the game's scene builder. A broken file leaves its

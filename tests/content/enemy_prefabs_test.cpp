@@ -71,7 +71,7 @@ class TempLevel {
 public:
     TempLevel(const std::string& objects, const std::string& properties)
         : file_(std::filesystem::temp_directory_path() / ("sparkrun-enemies-" + std::to_string(::getpid()) + ".tmj")) {
-        std::ofstream(file_) << test::mapText(objects, properties);
+        std::ofstream(file_) << test::mapText(test::goalObject() + "," + objects, properties);
     }
     ~TempLevel() { std::filesystem::remove(file_); }
     std::vector<std::string> check() const { return checkLevels({file_}, gamePrefabs()); }

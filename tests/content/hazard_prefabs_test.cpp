@@ -74,7 +74,7 @@ TEST(HazardPrefabs, TheSandboxHazardsComeFromTheLevelFile) {
 
 TEST(HazardPrefabs, AMoverNeedsTwoWaypoints) {
     const auto file = std::filesystem::temp_directory_path() / ("sparkrun-hazards-" + std::to_string(::getpid()) + ".tmj");
-    std::ofstream(file) << test::mapText(R"({"id":1,"type":"hacker","x":32,"y":288,"point":true},
+    std::ofstream(file) << test::mapText(test::goalObject() + R"(,{"id":1,"type":"hacker","x":32,"y":288,"point":true},
         {"id":2,"type":"nokta","x":64,"y":100,"point":true},
         {"id":3,"name":"lonely saw","type":"cilgintestere","x":96,"y":100,"point":true,
          "properties":[{"name":"nokta1","type":"object","value":2}]})");

@@ -11,8 +11,8 @@
 namespace sr::test {
 
 // A level file NN.tmj written to a folder of its own, with ground from x 0 to 10 (top at
-// y 1) and the hacker standing at x 1, plus `objects`; built with the game's prefabs as
-// scene NN.
+// y 1), the hacker standing at x 1 and the goal device at x 9, plus `objects`; built with the
+// game's prefabs as scene NN.
 class LevelFile {
 public:
     static constexpr const char* kGroundAndHacker =
@@ -24,7 +24,9 @@ public:
                   ("sparkrun-flow-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++))) {
         std::filesystem::create_directories(folder_);
         file_ = levelFile(folder_, sceneIndex);
-        std::ofstream(file_) << mapText(std::string(kGroundAndHacker) + (objects.empty() ? "" : ",") + objects, properties);
+        std::ofstream(file_) << mapText(std::string(kGroundAndHacker) + "," + goalObject(sceneIndex) +
+                                            (objects.empty() ? "" : ",") + objects,
+                                        properties);
     }
     ~LevelFile() { std::filesystem::remove_all(folder_); }
     const std::filesystem::path& folder() const { return folder_; }

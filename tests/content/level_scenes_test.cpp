@@ -16,7 +16,10 @@ TEST(LevelScenes, MapsSceneIndexesToFilesAndBack) {
     EXPECT_EQ(levelFile("lv", 30), std::filesystem::path("lv/30.tmj"));
     EXPECT_EQ(sceneIndexForFile("a/03.tmj"), 3);
     EXPECT_EQ(sceneIndexForFile("a/30.tmj"), 30);
-    for (const char* other : {"a/00-sandbox.tmj", "a/00.tmj", "a/31.tmj", "a/3.tmj", "a/03.json"})
+    EXPECT_EQ(sceneIndexForFile("a/00-sandbox-scene20.tmj"), 20);
+    EXPECT_EQ(sceneIndexForFile("a/00-sandbox-scene30.tmj"), 30);
+    for (const char* other : {"a/00-sandbox.tmj", "a/00.tmj", "a/31.tmj", "a/3.tmj", "a/03.json", "a/00-sandbox-scene31.tmj",
+                              "a/00-sandbox-scene00.tmj", "a/-scene2.tmj", "a/x-scene20.json"})
         EXPECT_EQ(sceneIndexForFile(other), 1) << other;
 }
 
@@ -28,7 +31,8 @@ TEST(LevelScenes, BuildsTheSandboxWithTheGamePrefabs) {
     for (auto& o : t.scene().objects())
         if (o->tag != "Untagged") ++tags[o->tag];
     EXPECT_EQ(tags, (std::map<std::string, int>{
-                        {"yer", 6}, {"tas", 2}, {"kutuk", 1}, {"takilma", 1}, {"deneme", 1}, {"hacker", 1}, {"MainCamera", 1}, {"altin", 6}}));
+                        {"yer", 6}, {"tas", 2}, {"kutuk", 1}, {"takilma", 1}, {"deneme", 1}, {"hacker", 1}, {"MainCamera", 1}, {"altin", 6},
+                        {"teknolojik_alet", 1}}));
 }
 
 // The game keeps running on an empty scene and the app shell learns why, once.

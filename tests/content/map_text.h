@@ -11,4 +11,11 @@ inline std::string mapText(const std::string& objects, const std::string& proper
            properties + R"(],"layers":[{"type":"objectgroup","name":"objects","objects":[)" + objects + "]}]}";
 }
 
+// The goal device that every level holds (the final device in level 30), standing at x 9 on
+// ground whose top is at y 1.
+inline std::string goalObject(int sceneIndex = 1) {
+    return std::string(R"({"id":900,"type":")") + (sceneIndex == 30 ? "finalGoal" : "goal") +
+           R"(","x":288,"y":288,"point":true})";
+}
+
 }  // namespace sr::test

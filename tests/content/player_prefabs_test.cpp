@@ -46,7 +46,7 @@ class TempLevel {
 public:
     explicit TempLevel(const std::string& objects)
         : file_(std::filesystem::temp_directory_path() / ("sparkrun-player-" + std::to_string(::getpid()) + ".tmj")) {
-        std::ofstream(file_) << test::mapText(objects);
+        std::ofstream(file_) << test::mapText(test::goalObject() + "," + objects);
     }
     ~TempLevel() { std::filesystem::remove(file_); }
     const std::filesystem::path& file() const { return file_; }

@@ -1,0 +1,46 @@
+#include "bosses/boss_hit_receiver.h"
+
+#include "bosses/goblin_boss.h"
+#include "bosses/soldier_boss.h"
+#include "camera/camera_shake.h"
+#include "core/tags.h"
+#include "platform/game.h"
+#include "player/hacker_script.h"
+
+namespace sr {
+
+BossHitReceiver::BossHitReceiver() {
+    expose("hackerOldur", [this] { hackerOldur(); });
+}
+
+// It does not look at the boss's state: a shock during a hurt pass raises the flag again
+// and costs health again.
+void BossHitReceiver::contactBegin(const Contact& c) {
+    if (c.trigger) return;
+    BossCombat* boss = hedef();
+    if (c.other.tag == tags::hacker) {
+        game().log().info("saldirmasi lazim");
+        if (boss) boss->saldiriyor = true;
+        callLater("hackerOldur", kKillDelay);
+        return;
+    }
+    if (c.other.tag != tags::atilan) return;
+    if (shockSound) shockSound->play();
+    if (effect) effect->setTrigger("hurt");
+    if (boss) {
+        boss->atilanYedi = true;
+        boss->canBoss -= damageKnight + damageGoblin;
+        if (boss->canImage) boss->canImage->fillAmount = boss->canBoss;
+    }
+    if (cameraShake::instance) cameraShake::instance->startShake(kShakeLength, kShakePower);
+}
+
+void BossHitReceiver::hackerOldur() {
+    if (hacker) hacker->can = 0;
+}
+
+BossCombat* dummyBoss::hedef() const { return boss.get(); }
+
+BossCombat* soldierDummy::hedef() const { return boss.get(); }
+
+}  // namespace sr

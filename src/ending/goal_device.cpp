@@ -1,0 +1,81 @@
+#include "ending/goal_device.h"
+
+#include "core/saved_keys.h"
+#include "core/shown.h"
+#include "core/sound_switch.h"
+#include "core/tags.h"
+#include "platform/game.h"
+#include "platform/object.h"
+
+namespace sr {
+
+namespace {
+constexpr float kSwitchedVolume = 0.7f;
+}  // namespace
+
+void GoalDevice::setup() {
+    col = object().get<BoxCollider>();
+    ses = object().get<AudioSource>();
+    gorunum = object().get<SpriteDrawer>();
+}
+
+void GoalDevice::fixedStep() {
+    salla();
+    if (say) tamamla(game().time().delta());
+}
+
+// Beyond the bound the device turns back; the z term makes the steps away from the centre a
+// little longer than those towards it.
+void GoalDevice::salla() {
+    Object& o = object();
+    const float z = o.rotationQuatZ();
+    if (z > kSwingBound)
+        sagsol = false;
+    else if (z < -kSwingBound)
+        sagsol = true;
+    o.setLocalRotation(o.localRotation() + (sagsol ? z + rotatehizi : z - rotatehizi));
+}
+
+void GoalDevice::contactBegin(const Contact& c) {
+    if (!c.trigger || c.other.tag != tags::hacker) return;
+    dokun();
+}
+
+void GoalDevice::bitir() {
+    if (col) col->setEnabled(false);
+    if (gorunum) gorunum->visible = false;
+    if (ses) ses->volume = anahtarliSes();
+    setShown(fisek, true);
+    say = true;
+    sonrakiSeviyeyiAc();
+}
+
+void GoalDevice::dokunmaAdimlari(float volume) {
+    if (col) col->setEnabled(false);
+    if (ses) {
+        ses->volume = volume;
+        ses->play();
+    }
+    setShown(fisek, true);
+    say = true;
+    sonrakiSeviyeyiAc();
+}
+
+float GoalDevice::anahtarliSes() const { return soundOn(game().prefs()) ? kSwitchedVolume : 0.0f; }
+
+void GoalDevice::sonrakiSeviyeyiAc() {
+    PrefsStore& prefs = game().prefs();
+    const int next = scene().index() + 1;
+    if (prefs.get(keys::levelsayisi) < next) prefs.set(keys::levelsayisi, next);
+}
+
+void GoalDevice::zamaniIlerlet(float dt) {
+    sonuc += dt;
+    if (sonuc > kHideAfter && gorunum) gorunum->visible = false;
+}
+
+void GoalDevice::govdeyiKaldir() {
+    if (hacker) scene().removeComponent(*hacker);
+}
+
+}  // namespace sr
