@@ -52,6 +52,8 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     }
     transformChanged();
     activationChanged(was);
+    // A subtree on its way out takes what joins it, or the newcomer would outlive its parent.
+    if (parent_ && parent_->destroyPending_) scene_->markDestroyed(*this);
 }
 
 void Object::setLocalPosition(Vec3 p) {

@@ -65,7 +65,8 @@ void Scene::markDestroyed(Object& object) {
 void Scene::removeComponent(Component& component) {
     if (component.removalPending_) return;
     component.removalPending_ = true;
-    removeQueue_.push_back(&component);
+    // It goes with its object, which may be freed in this very round of the safe point.
+    if (!component.object().destroyPending_) removeQueue_.push_back(&component);
 }
 
 Object* Scene::findWithTag(std::string_view tag) const {
@@ -95,7 +96,9 @@ void Scene::callLater(Behaviour& owner, std::string method, float seconds) {
 void Scene::registerComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
     if (auto* a = dynamic_cast<AudioSource*>(&c)) startingSounds_.push_back(Ref<AudioSource>(a));
-    physics_->componentAdded(c);
+    // Added to an object on its way out (an end handler during the safe point): the physics
+    // world would keep it past its object.
+    if (!c.object().destroyPending_) physics_->componentAdded(c);
 }
 
 void Scene::activated(Object& object) {
@@ -210,8 +213,12 @@ void Scene::flush() {
             std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
         const std::unordered_set<Object*> gone(destroyed.begin(), destroyed.end());
-        for (Object* o : destroyed)
+        for (Object* o : destroyed) {
             if (o->parent_ && !gone.contains(o->parent_)) std::erase(o->parent_->children_, o);
+            // A child hung on it during this round goes in the next one, without its parent.
+            for (Object* c : o->children_)
+                if (!gone.contains(c)) c->parent_ = nullptr;
+        }
         std::erase_if(objects_, [&gone](const std::unique_ptr<Object>& o) { return gone.contains(o.get()); });
     }
 }
