@@ -8,6 +8,7 @@
 #include "content/level_flow_prefabs.h"
 #include "content/menu_prefabs.h"
 #include "content/player_prefabs.h"
+#include "content/police_prefabs.h"
 #include "content/scenery_prefabs.h"
 #include "content/terrain_prefabs.h"
 
@@ -23,6 +24,7 @@ PrefabRegistry gamePrefabs() {
     registerSceneryPrefabs(registry);
     registerEnemyPrefabs(registry);
     registerHazardPrefabs(registry);
+    registerPolicePrefabs(registry);
     registerEndingPrefabs(registry);
     registerBossPrefabs(registry);
     return registry;

@@ -41,7 +41,7 @@ class ParticleSystem : public Component {
 public:
     Color color;
     float rate = 20;        // particles per second while playing
-    float lifetime = 1;     // seconds
+    float particleLife = 1; // seconds each particle lives
     float speed = 1;        // units per second
     float size = 0.15f;     // units
     int sortingOrder = 0;

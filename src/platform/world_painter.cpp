@@ -74,7 +74,7 @@ void WorldPainter::moveParticles(ParticleSystem& system, float scaledDelta) {
         p.age += scaledDelta;
         p.position = p.position + p.velocity * scaledDelta;
     }
-    std::erase_if(e.particles, [&](const Particle& p) { return p.age >= system.lifetime; });
+    std::erase_if(e.particles, [&](const Particle& p) { return p.age >= system.particleLife; });
     const Vec2 origin = system.object().position().xy();
     for (int i = 0; i < births; ++i) e.particles.push_back({origin, random_.insideUnitCircle() * system.speed});
 }
@@ -166,7 +166,7 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
             const float half = p->size * perUnit / 2;
             for (const Particle& particle : emitter.particles) {
                 Color c = p->color;
-                c.a *= 1 - particle.age / p->lifetime;
+                c.a *= 1 - particle.age / p->particleLife;
                 const Vec2 at = canvas(particle.position);
                 quad({at.x - half, at.y - half}, {at.x + half, at.y - half}, {at.x + half, at.y + half}, {at.x - half, at.y + half}, sdlColor(c));
             }

@@ -123,7 +123,7 @@ TEST_F(WindowTest, LinesMeshesParticlesAndTheHurtFlash) {
     p.speed = 0;
     p.size = 0.5f;
     p.color = {1, 0, 0, 1};
-    p.lifetime = 0.3f;
+    p.particleLife = 0.3f;
     p.emit(3);
 
     Object& boss = sprite("boss", {14, 5}, "white");

@@ -1,0 +1,170 @@
+#include "enemies/polis_script.h"
+
+#include "core/season.h"
+#include "core/sound_switch.h"
+#include "core/tags.h"
+#include "enemies/shake.h"
+#include "level/stopwatch.h"
+#include "platform/game.h"
+
+namespace sr {
+
+namespace {
+constexpr float kBlowShakeLength = 1.2f, kBlowShakePower = 0.8f;
+// The one clip that plays on through a catch.
+constexpr std::string_view kCatchClip = "birlesik";
+
+void hide(const Ref<Object>& o) {
+    if (o) o->setActive(false);
+}
+}  // namespace
+
+void polis_script::setup() {
+    ses = object().get<AudioSource>();
+    fizik = object().get<Body>();
+    gorunum = object().get<SpriteDrawer>();
+    col = object().get<PolygonCollider>();
+    col2 = object().get<CapsuleCollider>();
+    if (ses) muteWhenSoundOff(*ses, game().prefs());
+}
+
+void polis_script::fixedStep() {
+    const float dt = game().time().delta();
+    if (hareket == Stop) dur(dt);
+    if (hareket == Catch) yakala(dt);
+    if (hareket == Run && !saldiriyor) kos(dt);
+    if (hareket == Jump) zipla(dt);
+}
+
+void polis_script::dur(float dt) {
+    if (fizik) {
+        fizik->setVelocity({0, fizik->velocity().y});
+        fizik->setGravityScale(0);
+    }
+    if (col) col->setEnabled(false);
+    if (col2) col2->setEnabled(false);
+    if (gorunum) duranimlist.advance(*gorunum, dt, kStopFramePeriod);
+    if (!removalRequested) {
+        removalRequested = true;
+        scene().destroy(object(), 1);
+    }
+}
+
+void polis_script::yakala(float dt) {
+    if (saldiranimkont) {
+        if (const Sprite* shown = saldiranimlist.tick(dt, kFramePeriod)) {
+            if (gorunum) gorunum->sprite = *shown;
+            if (static_cast<std::size_t>(shown - saldiranimlist.sprites.data()) == kBlowFrame && !vur) vurus();
+        }
+    }
+    saldiriyor = true;
+    bustedsayar += dt;
+    if (!(bustedsayar > kBustedAfter)) return;
+    if (busted) busted->setActive(true);
+    sesleriKis();
+    if (bustedsayar > kPanelAfter) paneliGoster();
+}
+
+void polis_script::vurus() {
+    if (hit) hit->play();
+    const Vec3 p = object().position();
+    if (boom) scene().instantiate(boom, {p.x + (dondu ? -kBlowReach : kBlowReach), p.y + kBlowHeight, p.z});
+    shakeCamera(kBlowShakeLength, kBlowShakePower);
+    vur = true;
+}
+
+void polis_script::sesleriKis() {
+    sesler.clear();
+    for (AudioSource* a : scene().activeAudioSources()) sesler.emplace_back(a);
+    for (const auto& a : sesler)
+        if (a && a->clip.name != kCatchClip) a->volume = 0;
+}
+
+void polis_script::paneliGoster() {
+    if (muzik) scene().removeComponent(*muzik);
+    saldiranimkont = false;
+    for (const Ref<Object>* o : {&solbut, &sagbut, &zipbut, &saldirbut, &durbut, &muzikbut, &yildizsil1, &yildizsil2, &yildizsil3})
+        hide(*o);
+    if (busted_panel) busted_panel->setActive(true);
+}
+
+void polis_script::kos(float dt) {
+    if (fizik) fizik->setVelocity({horizontal * kSpeed, fizik->velocity().y});
+    if (gorunum) kosanimlist.advance(*gorunum, dt, kFramePeriod);
+}
+
+// The jump frames run up to the fifth and hold it; the time keeps adding up meanwhile, so a
+// new jump shows its first frame at once.
+void polis_script::zipla(float dt) {
+    if (fizik) fizik->setVelocity({horizontal * kSpeed, fizik->velocity().y});
+    ziplaanimlist.time += dt;
+    if (!(ziplaanimlist.time > kFramePeriod) || !ziplaanimkont) return;
+    if (gorunum) ziplaanimlist.showPose(*gorunum, static_cast<std::size_t>(ziplaanimlist.counter));
+    ++ziplaanimlist.counter;
+    ziplaanimlist.time = 0;
+    if (ziplaanimlist.counter == kJumpHoldFrame) ziplaanimkont = false;
+}
+
+void polis_script::contactBegin(const Contact& c) {
+    const std::string& tag = c.other.tag;
+    if (!c.trigger) {
+        if (tag == tags::hacker) hackeriYakaladi(c.other);
+        if ((tag == tags::yer || tag == tags::tas) && hareket != Catch) hareket = Run;
+        return;
+    }
+    if (!col2 || c.ownCollider != col2.get()) return;
+    if (tag == tags::diken || tag == tags::p_zipla) {
+        if (hareket == Catch) return;
+        ziplaanimlist.counter = 0;
+        ziplaanimkont = true;
+        if (fizik) fizik->addForce({0, kJumpForce});
+        hareket = Jump;
+    } else if (tag == tags::polis_dur) {
+        if (sis1) sis1->stop();
+        if (sis2) sis2->stop();
+        if (hareket != Catch) hareket = Stop;
+    }
+}
+
+void polis_script::hackeriYakaladi(const Object& hackerObject) {
+    switch (seasonOf(scene().index())) {
+        case Season::Spring:
+            if (sw1) sw1->setEnabled(false);
+            break;
+        case Season::Autumn:
+            if (sw2) sw2->setEnabled(false);
+            break;
+        case Season::Winter:
+            if (sw3) sw3->setEnabled(false);
+            break;
+    }
+    hareket = Catch;
+    const Vec3 h = hackerObject.position(), p = object().position();
+    if (h.x < p.x) {
+        object().setLocalScale({-kSize, kSize, kSize});
+        dondu = true;
+        if (h.y + p.y < kNoBlowBelow) vur = true;
+    }
+}
+
+void poliscagir_script::contactBegin(const Contact& c) {
+    if (!c.trigger || c.other.tag != tags::hacker) return;
+    for (const Ref<Object>* o : {&polis, &sis1, &sis2})
+        if (*o && !(*o)->activeSelf()) (*o)->setActive(true);
+}
+
+void zipla_polis::setup() { col = object().get<PolygonCollider>(); }
+
+void zipla_polis::contactBegin(const Contact& c) {
+    if (c.trigger || c.other.tag != tags::polis) return;
+    if (col) col->setEnabled(false);
+    scene().destroy(object());
+}
+
+void polCol::contactBegin(const Contact& c) {
+    if (!c.trigger) return;
+    if (col) col->setEnabled(true);
+    scene().destroy(object());
+}
+
+}  // namespace sr
