@@ -77,7 +77,7 @@ class TempLevel {
 public:
     explicit TempLevel(const std::string& objects)
         : file_(std::filesystem::temp_directory_path() / ("sparkrun-police-" + std::to_string(::getpid()) + ".tmj")) {
-        std::ofstream(file_) << test::mapText(objects);
+        std::ofstream(file_) << test::mapText(test::goalObject() + "," + objects);
     }
     ~TempLevel() { std::filesystem::remove(file_); }
     std::vector<std::string> check() const { return checkLevels({file_}, gamePrefabs()); }
