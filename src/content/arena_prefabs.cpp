@@ -1,5 +1,7 @@
 #include "content/arena_prefabs.h"
 
+#include <iomanip>
+#include <sstream>
 #include <string>
 
 #include "bosses/arena_trigger.h"
@@ -41,17 +43,14 @@ PrefabRegistry::Build bossBuilder(BossKind kind) {
 
 // The stopwatch of the level's season, as the kind's trigger holds it.
 void connectStopwatch(ArenaTrigger& trigger, Object& watch, const BossKindInfo& info, const LevelLinks& links) {
-    const std::string expected =
-        std::string("expected a ") + seasonName(info.season) + " level for the " + std::string(info.type) + "'s arena";
-    if (auto* t = dynamic_cast<bossTrigger*>(&trigger)) {
-        t->sw = watch.get<stopWatch>();
-        if (!t->sw) links.fail(expected + " (levels 1 to 10)");
-    } else if (auto* t = dynamic_cast<soldierTrigger*>(&trigger)) {
-        t->sw = watch.get<stopWatchAutumn>();
-        if (!t->sw) links.fail(expected + " (levels 11 to 20)");
-    } else if (auto* t = dynamic_cast<sovalyeTrigger*>(&trigger)) {
-        t->sw = watch.get<stopWatchWinter>();
-        if (!t->sw) links.fail(expected + " (levels 21 to 30)");
+    bool matches = false;
+    if (auto* t = dynamic_cast<bossTrigger*>(&trigger)) matches = static_cast<bool>(t->sw = watch.get<stopWatch>());
+    if (auto* t = dynamic_cast<soldierTrigger*>(&trigger)) matches = static_cast<bool>(t->sw = watch.get<stopWatchAutumn>());
+    if (auto* t = dynamic_cast<sovalyeTrigger*>(&trigger)) matches = static_cast<bool>(t->sw = watch.get<stopWatchWinter>());
+    if (!matches) {
+        const char* const levels[] = {"a spring level (1 to 10)", "an autumn level (11 to 20)", "a winter level (21 to 30)"};
+        links.fail("expected " + std::string(levels[static_cast<int>(info.season)]) + " for the " + std::string(info.type) +
+                   "'s arena");
     }
     trigger.swText = watch.get<TextLabel>();
 }
@@ -96,12 +95,19 @@ Object& buildArena(PrefabContext& ctx) {
     return root;
 }
 
+// 272.24, 243.5501, 318.18.
+std::string decimal(float v) {
+    std::ostringstream out;
+    out << std::setprecision(7) << v;
+    return out.str();
+}
+
 // The intro walks the boss in from the right until it crosses its line.
 PrefabRegistry::ObjectRule rightOfStopLine(const BossKindInfo& info) {
     return [&info](const LevelMap&, const MapObject& object, Problems& problems) {
         if (object.position.x <= info.stopLine)
             problems.add(object, "expected the " + std::string(info.type) + " right of its stop line x = " +
-                                     std::to_string(info.stopLine) + ", where its intro stops walking in");
+                                     decimal(info.stopLine) + ", where its intro stops walking in");
     };
 }
 
