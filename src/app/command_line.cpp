@@ -21,7 +21,7 @@ const char* usageText() {
            "  --headless          no window and no audio device; fixed frame delta of 1/62 s\n"
            "  --frames N          stop after N frames\n"
            "  --seed N            seed of the random generator (default 1)\n"
-           "  --map FILE          play a level file (NN.tmj plays as scene NN, any other as scene 1)\n"
+           "  --map FILE          play a level file (NN.tmj and *-sceneNN.tmj play as scene NN, any other as scene 1)\n"
            "  --prefs DIR         keep the preferences store in DIR instead of the player's own\n"
            "  --record FILE       write the button presses and releases to FILE\n"
            "  --replay FILE       play back a recorded FILE, checking it as it goes\n"

@@ -69,7 +69,6 @@ protected:
 
     // One step of the fight: the chase, the sequences or the death, the blink.
     void dovus(float dt);
-    void yuzunuCevir();
 
     // The soldier's additions. The chase also waits while this holds.
     virtual bool bekliyor() const { return false; }
@@ -81,7 +80,6 @@ protected:
     virtual bool herAdimdaKaydeder() const { return true; }
     virtual bool dokunmaYazar() const { return true; }
 
-    float takipX = 0;
     Ref<AudioSource> sesCalar;
 
 private:
@@ -90,12 +88,14 @@ private:
     void olum(float dt);
     void Hurt(float dt);
     void takipHesapla();
+    void yuzunuCevir();
     void renk(float alpha);
     void altinKaydet();
     void yildizKaydet();
     void collidersOn(bool on);
 
     int yon = 1;
+    float takipX = 0;
     bool bikereOl = true;
     bool bikereCal = true;
     bool once = true;
