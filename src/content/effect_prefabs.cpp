@@ -10,16 +10,22 @@ namespace sr {
 namespace {
 constexpr int kEffectOrder = 3;
 constexpr float kExplosionPeriod = 0.06f;
+// Its frames take about half a second, its sound 0.9 s.
+constexpr float kExplosionSoundTail = 0.4f;
 constexpr float kZapPeriod = 0.05f;
 }  // namespace
 
 void PlayOnce::frame() {
+    if (finished) return;
     auto* drawer = object().get<SpriteDrawer>();
     if (drawer && !frames.advanceOnce(*drawer, game().time().delta(), period)) return;
-    if (removeWhenDone)
-        scene().destroy(object());
-    else
+    if (!removeWhenDone) {
         object().setActive(false);
+        return;
+    }
+    finished = true;
+    if (drawer) drawer->visible = false;
+    scene().destroy(object(), linger);
 }
 
 Template explosionTemplate() {
@@ -34,6 +40,7 @@ Template explosionTemplate() {
         play.frames.sprites = sprite_names::frames("fx/explosion", 8);
         play.frames.showPose(drawer);
         play.period = kExplosionPeriod;
+        play.linger = kExplosionSoundTail;
         return o;
     }};
 }

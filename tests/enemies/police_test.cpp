@@ -216,6 +216,26 @@ TEST(PoliceCatch, RunsTheBlowOnceThenSilencesAllButBirlesikAndShowsTheBustedPane
     EXPECT_EQ(level.chaser().state(), polis_script::Catch);
 }
 
+TEST(PoliceCatch, MarkersMetAfterTheCatchChangeNothingButTheFogs) {
+    Ref<Object> jump, stop;
+    PoliceLevel level(2, {-6, 0, 0}, {0, HackerLevel::kStandY, 0}, [&](Scene& s, PoliceParts&) {
+        jump = HackerLevel::box(s, tags::p_zipla, {-30, 2}, {0.5f, 4}, true);
+        stop = HackerLevel::box(s, tags::polis_dur, {-40, 2}, {0.5f, 4}, true);
+    });
+    level.callPolice();
+    ASSERT_TRUE(level.game.stepUntil([&] { return level.chaser().state() == polis_script::Catch; }, 100, kStep));
+    // Markers moved onto the chaser meet it as if it had run into them.
+    const Vec3 at = level.chaserObject().position();
+    jump->setPosition(at);
+    stop->setPosition(at);
+    const float vy = level.chaserObject().get<Body>()->velocity().y;
+    level.steps(3);
+    EXPECT_EQ(level.chaser().state(), polis_script::Catch);
+    EXPECT_NEAR(level.chaserObject().get<Body>()->velocity().y, vy, 0.5f) << "no jump";
+    EXPECT_TRUE(level.chaserObject().get<CapsuleCollider>()->enabled());
+    EXPECT_FALSE(level.chase.fog1->get<ParticleSystem>()->playing) << "the stop marker stops the fogs all the same";
+}
+
 // The chaser pressed against a wall at x = 10; the hacker runs into its back from the left.
 struct CaughtFromBehind {
     explicit CaughtFromBehind(float groundY)
