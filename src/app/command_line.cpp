@@ -25,6 +25,7 @@ const char* usageText() {
            "  --prefs DIR         keep the preferences store in DIR instead of the player's own\n"
            "  --record FILE       write the button presses and releases to FILE\n"
            "  --replay FILE       play back a recorded FILE, checking it as it goes\n"
+           "  --route FILE        play the route script FILE (record it with --record)\n"
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --log FILE          also write the diagnostic log to FILE\n"
            "  --check-levels [FILES]  check the given level files (default: all) and exit\n"
@@ -73,7 +74,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.seed = seed;
-        } else if (a == "--prefs" || a == "--map" || a == "--record" || a == "--replay" || a == "--screenshot" || a == "--log") {
+        } else if (a == "--prefs" || a == "--map" || a == "--record" || a == "--replay" || a == "--route" || a == "--screenshot" || a == "--log") {
             const std::string* v = value(a == "--prefs" ? "a folder" : "a file");
             if (!v) return std::nullopt;
             if (v->empty()) {
@@ -84,6 +85,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                                   : a == "--map"    ? cl.mapFile
                                   : a == "--record" ? cl.recordFile
                                   : a == "--replay" ? cl.replayFile
+                                  : a == "--route"  ? cl.routeFile
                                   : a == "--log"    ? cl.logFile
                                                     : cl.screenshotFile;
             target = *v;
@@ -105,6 +107,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     }
     if (!cl.replayFile.empty() && (cl.level || cl.seed)) {
         error = "--replay takes its level and seed from the replay file; drop --level and --seed";
+        return std::nullopt;
+    }
+    if (!cl.routeFile.empty() && (!cl.replayFile.empty() || cl.level || cl.seed)) {
+        error = "--route takes its level and seed from the route file; drop --replay, --level and --seed";
         return std::nullopt;
     }
     return cl;

@@ -15,6 +15,7 @@ struct CommandLine {
     std::string mapFile;
     std::string recordFile;
     std::string replayFile;
+    std::string routeFile;
     std::string screenshotFile;
     std::string logFile;
     bool checkLevels = false;

@@ -36,6 +36,13 @@ RunDriver::RunDriver(const CommandLine& cl) : frames_(cl.frames), recordFile_(cl
         if (!map.empty() && sceneIndexForFile(map) != startScene_)
             throw std::runtime_error(cl.replayFile + ": recorded in scene " + std::to_string(startScene_) + ", but " +
                                      cl.mapFile + " plays as scene " + std::to_string(sceneIndexForFile(map)));
+    } else if (!cl.routeFile.empty()) {
+        route_.emplace(Route::load(cl.routeFile), cl.routeFile, kFixedDelta);
+        startScene_ = route_->route().level;
+        seed_ = route_->route().seed;
+        if (!map.empty() && sceneIndexForFile(map) != startScene_)
+            throw std::runtime_error(cl.routeFile + ": written for scene " + std::to_string(startScene_) + ", but " +
+                                     cl.mapFile + " plays as scene " + std::to_string(sceneIndexForFile(map)));
     } else {
         if (!frames_ && cl.headless) frames_ = kHeadlessFrames;
         startScene_ = map.empty() ? cl.level.value_or(0) : sceneIndexForFile(map);
@@ -57,7 +64,7 @@ std::uint64_t RunDriver::seed() const { return seed_; }
 
 std::optional<float> RunDriver::fixedDelta(bool headless) const {
     if (player_) return player_->replay().frameDelta;
-    if (headless || recording_) return kFixedDelta;
+    if (headless || recording_ || route_) return kFixedDelta;
     return std::nullopt;
 }
 
@@ -77,6 +84,7 @@ void RunDriver::attach(Game& game) {
 
 std::optional<std::string> RunDriver::beforeFrame(Game& game) {
     if (player_) return player_->beforeFrame(game);
+    if (route_) return route_->beforeFrame(game);
     return std::nullopt;
 }
 
@@ -90,6 +98,7 @@ std::optional<std::string> RunDriver::afterFrame(Game& game) {
 bool RunDriver::over(std::uint64_t framesRun) const {
     if (frames_) return framesRun >= static_cast<std::uint64_t>(*frames_);
     if (player_) return player_->finished(framesRun);
+    if (route_) return route_->finished();
     return false;
 }
 

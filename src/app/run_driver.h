@@ -5,17 +5,18 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "content/route_script.h"
 #include "platform/replay.h"
 
 namespace sr {
 
 class Game;
 
-// What a run does around each frame, headless or in a window: plays a replay back or records
-// one, and knows when the run is over.
+// What a run does around each frame, headless or in a window: plays a replay or a route, records
+// a replay, and knows when the run is over.
 class RunDriver {
 public:
-    // Reads the replay file, if any; throws std::runtime_error with its message.
+    // Reads the replay or route file, if any; throws std::runtime_error with its message.
     explicit RunDriver(const CommandLine& cl);
 
     int startScene() const;
@@ -26,7 +27,7 @@ public:
     std::optional<std::string> levelWarning() const;
 
     void attach(Game& game);
-    // A divergence from the replay, if one was found.
+    // A divergence from the replay, or a route that cannot go on.
     std::optional<std::string> beforeFrame(Game& game);
     std::optional<std::string> afterFrame(Game& game);
     bool over(std::uint64_t framesRun) const;
@@ -42,8 +43,8 @@ private:
     std::string recordFile_;
     std::string levelHash_;
     std::optional<ReplayPlayer> player_;
+    std::optional<RouteRunner> route_;
     std::optional<Replay> recording_;
 };
-
 
 }  // namespace sr

@@ -34,6 +34,14 @@ bool decimal(const std::string& text, float& out) {
     return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
 }
 
+std::string format(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    return buf;
+}
+
+}  // namespace
+
 Button* findButton(Scene& scene, const std::string& name) {
     for (auto& o : scene.objects()) {
         if (o->destroyPending() || !o->activeInHierarchy()) continue;
@@ -42,14 +50,6 @@ Button* findButton(Scene& scene, const std::string& name) {
     }
     return nullptr;
 }
-
-std::string format(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    return buf;
-}
-
-}  // namespace
 
 std::string fnv1aHex(const std::string& bytes) {
     std::uint64_t h = 14695981039346656037ull;

@@ -7,7 +7,9 @@
 
 namespace sr {
 
+class Button;
 class Game;
+class Scene;
 
 // What a replay checks at intervals: where the hacker is and what it has.
 struct ReplayProbe {
@@ -72,5 +74,8 @@ private:
 constexpr float kReplayPositionTolerance = 0.01f;
 
 std::string fnv1aHex(const std::string& bytes);
+
+// The first button of that name on an active object of the scene: one that is on screen.
+Button* findButton(Scene& scene, const std::string& name);
 
 }  // namespace sr

@@ -1,0 +1,266 @@
+#include "content/route_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "content/run_report.h"
+#include "platform/game.h"
+#include "platform/replay.h"
+#include "platform/ui.h"
+#include "player/hacker_script.h"
+
+namespace sr {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+std::vector<std::string> split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + separator.size())
+        out.push_back(trim(text.substr(from, at - from)));
+    out.push_back(trim(text.substr(from)));
+    return out;
+}
+
+bool decimal(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+template <class T>
+bool whole(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool subjectKnown(const std::string& s) {
+    if (s == "x" || s == "y" || s == "gold" || s == "kills" || s == "time") return true;
+    const auto dot = s.rfind('.');
+    return dot != std::string::npos && dot > 0 && (s.substr(dot) == ".x" || s.substr(dot) == ".y");
+}
+
+hacker_script* findHacker(Scene& scene) {
+    for (auto& o : scene.objects())
+        if (!o->destroyPending())
+            if (auto* h = o->get<hacker_script>()) return h;
+    return nullptr;
+}
+
+Object* findObject(Scene& scene, const std::string& name) {
+    for (auto& o : scene.objects())
+        if (!o->destroyPending() && o->activeInHierarchy() && o->name == name) return o.get();
+    return nullptr;
+}
+
+std::string format(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+}  // namespace
+
+Route Route::parse(const std::string& text, const std::string& fileName) {
+    Route route;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& what) { throw std::runtime_error(fileName + ":" + std::to_string(lineNo) + ": " + what); };
+
+    auto clause = [&](const std::string& c) {
+        Condition out;
+        const auto w = words(c);
+        if (w.size() == 2 && w[0] == "after") {
+            out.kind = Condition::Kind::After;
+            if (!decimal(w[1], out.value) || out.value < 0) fail("expected 'after SECONDS' with seconds of 0 or more");
+        } else if (w.size() == 1 && w[0] == "landed") {
+            out.kind = Condition::Kind::Landed;
+        } else if (w.size() == 1 && w[0] == "completed") {
+            out.kind = Condition::Kind::Completed;
+        } else if (w.size() == 2 && w[0] == "button") {
+            out.kind = Condition::Kind::Button;
+            out.name = w[1];
+        } else if (w.size() == 3) {
+            out.subject = w[0];
+            if (!subjectKnown(out.subject))
+                fail("unknown '" + out.subject + "': expected x, y, gold, kills, time or OBJECT.x, OBJECT.y");
+            if (w[1] == ">=") out.op = Condition::Op::AtLeast;
+            else if (w[1] == "<=") out.op = Condition::Op::AtMost;
+            else if (w[1] == ">") out.op = Condition::Op::Above;
+            else if (w[1] == "<") out.op = Condition::Op::Below;
+            else fail("expected a comparison >=, <=, > or <, found '" + w[1] + "'");
+            if (!decimal(w[2], out.value)) fail("expected a number after '" + w[1] + "', found '" + w[2] + "'");
+        } else {
+            fail("expected a condition: 'x >= N' (or y, gold, kills, time, OBJECT.x, OBJECT.y), 'landed', 'completed', "
+                 "'button NAME' or 'after SECONDS', found '" + c + "'");
+        }
+        return out;
+    };
+
+    auto action = [&](const std::string& a) {
+        const auto w = words(a);
+        if (w.size() == 1 && w[0] == "end") return Action{Action::Kind::End, {}};
+        if (w.size() == 2 && w[0] == "press") return Action{Action::Kind::Press, w[1]};
+        if (w.size() == 2 && w[0] == "release") return Action{Action::Kind::Release, w[1]};
+        if (w.size() == 2 && w[0] == "tap") return Action{Action::Kind::Tap, w[1]};
+        fail("expected an action: 'press BUTTON', 'release BUTTON', 'tap BUTTON' or 'end', found '" + a + "'");
+        return Action{};
+    };
+
+    bool level = false;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        const std::string line = trim(raw.substr(0, raw.find('#')));
+        if (line.empty()) continue;
+        const auto w = words(line);
+        if (w[0] == "level" || w[0] == "seed") {
+            if (!route.steps.empty()) fail("'" + w[0] + "' belongs before the first step");
+            if (w[0] == "level") {
+                if (w.size() != 2 || !whole(w[1], route.level) || route.level < 0 || route.level > 30)
+                    fail("expected 'level N' with a scene index from 0 to 30");
+                level = true;
+            } else if (w.size() != 2 || !whole(w[1], route.seed)) {
+                fail("expected 'seed N' with a whole number");
+            }
+            continue;
+        }
+        Step step{lineNo, line, {}, {}};
+        std::string actions = line;
+        if (w[0] == "when" || w[0] == "after") {
+            const auto colon = line.find(':');
+            if (colon == std::string::npos) fail("expected ':' between the condition and the actions");
+            std::string condition = trim(line.substr(0, colon));
+            if (w[0] == "when") condition = trim(condition.substr(4));
+            if (condition.empty()) fail("expected a condition after 'when'");
+            for (const std::string& c : split(condition, " and ")) step.conditions.push_back(clause(c));
+            actions = trim(line.substr(colon + 1));
+        }
+        if (actions.empty()) fail("expected at least one action after the condition");
+        for (const std::string& a : split(actions, ",")) step.actions.push_back(action(a));
+        route.steps.push_back(std::move(step));
+    }
+    if (!level) throw std::runtime_error(fileName + ": expected a 'level N' line before the steps");
+    if (route.steps.empty()) throw std::runtime_error(fileName + ": expected at least one step");
+    return route;
+}
+
+Route Route::load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file.string());
+}
+
+RouteRunner::RouteRunner(Route route, std::string fileName, float frameDelta)
+    : route_(std::move(route)), fileName_(std::move(fileName)), frameDelta_(frameDelta) {}
+
+bool RouteRunner::holds(const Route::Condition& c, Game& game) const {
+    using Kind = Route::Condition::Kind;
+    const std::uint64_t frame = game.frameCount() + 1;
+    hacker_script* hacker = findHacker(game.scene());
+    switch (c.kind) {
+        case Kind::After:
+            // Whole frames, so that "after 0.1" is the same number of frames on every run.
+            return static_cast<double>(frame - lastFired_) >= std::ceil(c.value / frameDelta_ - 1e-6);
+        case Kind::Landed: return hacker && hacker->canJump();
+        case Kind::Button: return findButton(game.scene(), c.name) != nullptr;
+        case Kind::Completed: return reportOf(game).outcome == "completed";
+        case Kind::Compare: break;
+    }
+    double v = 0;
+    if (c.subject == "time") {
+        v = static_cast<double>(game.frameCount()) * frameDelta_;
+    } else if (c.subject == "gold" || c.subject == "kills") {
+        if (!hacker) return false;
+        v = c.subject == "gold" ? hacker->kayitlialtin : hacker->oldurulenSayisi;
+    } else if (c.subject == "x" || c.subject == "y") {
+        if (!hacker) return false;
+        const Vec3 p = hacker->object().position();
+        v = c.subject == "x" ? p.x : p.y;
+    } else {
+        const auto dot = c.subject.rfind('.');
+        Object* o = findObject(game.scene(), c.subject.substr(0, dot));
+        if (!o) return false;
+        v = c.subject.substr(dot + 1) == "x" ? o->position().x : o->position().y;
+    }
+    switch (c.op) {
+        case Route::Condition::Op::AtLeast: return v >= c.value;
+        case Route::Condition::Op::AtMost: return v <= c.value;
+        case Route::Condition::Op::Above: return v > c.value;
+        case Route::Condition::Op::Below: return v < c.value;
+    }
+    return false;
+}
+
+std::optional<std::string> RouteRunner::fire(const Route::Step& step, Game& game) {
+    for (const Route::Action& a : step.actions) {
+        if (a.kind == Route::Action::Kind::End) {
+            ended_ = true;
+            continue;
+        }
+        Button* b = findButton(game.scene(), a.button);
+        if (!b) return where(step) + ": no button '" + a.button + "' on screen at frame " + std::to_string(game.frameCount() + 1);
+        if (a.kind == Route::Action::Kind::Release) {
+            b->release();
+        } else {
+            b->press();
+            if (a.kind == Route::Action::Kind::Tap) tapped_.push_back(a.button);
+        }
+    }
+    lastFired_ = game.frameCount() + 1;
+    return std::nullopt;
+}
+
+std::optional<std::string> RouteRunner::beforeFrame(Game& game) {
+    for (const std::string& name : std::exchange(tapped_, {}))
+        if (Button* b = findButton(game.scene(), name)) b->release();
+
+    while (!ended_ && next_ < route_.steps.size()) {
+        const Route::Step& step = route_.steps[next_];
+        bool ready = true;
+        for (const auto& c : step.conditions) ready = ready && holds(c, game);
+        if (!ready) break;
+        if (auto problem = fire(step, game)) return problem;
+        ++next_;
+    }
+    if (finished()) return std::nullopt;
+
+    const Route::Step& waiting = route_.steps[std::min(next_, route_.steps.size() - 1)];
+    if (hacker_script* h = findHacker(game.scene())) {
+        const Vec3 p = h->object().position();
+        const std::string at = " at frame " + std::to_string(game.frameCount()) + " (x " + format(p.x) + " y " + format(p.y) + ")";
+        if (h->caught()) return where(waiting) + ": the hacker was caught" + at;
+        if (h->can <= 0) return where(waiting) + ": the hacker died" + at;
+    }
+    if (static_cast<float>(game.frameCount()) * frameDelta_ > kLongestRun)
+        return where(waiting) + ": still waiting after " + std::to_string(static_cast<int>(kLongestRun)) + " s";
+    return std::nullopt;
+}
+
+bool RouteRunner::finished() const { return (ended_ || next_ >= route_.steps.size()) && tapped_.empty(); }
+
+std::string RouteRunner::where(const Route::Step& step) const {
+    return fileName_ + ":" + std::to_string(step.line) + " (" + step.text + ")";
+}
+
+}  // namespace sr
