@@ -87,7 +87,9 @@ Object& buildSpikes(PrefabContext& ctx) {
     root.tag = std::string(tags::diken);
     root.add<Body>(BodyType::Static);
     root.add<PolygonCollider>(outlineOf(ctx.placed())).setTrigger(true);
-    root.add<SpriteDrawer>().sprite = {"hazard/spikes"};
+    auto& drawer = root.add<SpriteDrawer>();
+    drawer.sprite = {"hazard/spikes"};
+    if (ctx.placed().shape == MapShape::Rectangle) drawer.tileArea = ctx.placed().size;
     root.add<diken_script>();
     return root;
 }
@@ -96,7 +98,9 @@ Object& buildWater(PrefabContext& ctx) {
     Object& root = buildTerrain(ctx, false);
     auto& water = root.add<su_script>();
     water.animkareleri.sprites = sprite_names::frames(sprite_names::terrain(ctx.scene().index(), "water"), 4);
-    water.animkareleri.showPose(root.add<SpriteDrawer>());
+    auto& drawer = root.add<SpriteDrawer>();
+    if (ctx.placed().shape == MapShape::Rectangle) drawer.tileArea = ctx.placed().size;
+    water.animkareleri.showPose(drawer);
     root.add<AudioSource>().clip = {"splash"};
     return root;
 }

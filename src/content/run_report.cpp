@@ -1,5 +1,6 @@
 #include "content/run_report.h"
 
+#include "ending/goal_device.h"
 #include "platform/game.h"
 #include "player/hacker_script.h"
 
@@ -14,6 +15,15 @@ hacker_script* findHacker(Scene& scene) {
     return nullptr;
 }
 
+// A touch or a defeated boss starts the device's completion; the device hides itself later
+// but stays in the scene.
+bool goalReached(Scene& scene) {
+    for (auto& o : scene.objects())
+        if (!o->destroyPending())
+            if (auto* g = o->get<GoalDevice>(); g && g->completing()) return true;
+    return false;
+}
+
 }  // namespace
 
 RunReport reportOf(Game& game) {
@@ -25,7 +35,8 @@ RunReport reportOf(Game& game) {
     r.stars = hacker->yildizSayac;
     const Vec3 p = hacker->object().position();
     r.probe = ReplayProbe{p.x, p.y, hacker->kayitlialtin, static_cast<int>(hacker->oldurulenSayisi)};
-    if (hacker->caught()) r.outcome = "caught";
+    if (goalReached(game.scene())) r.outcome = "completed";
+    else if (hacker->caught()) r.outcome = "caught";
     else if (hacker->can <= 0) r.outcome = "died";
     return r;
 }

@@ -1,5 +1,6 @@
 #include "content/terrain_prefabs.h"
 
+#include "content/terrain_look.h"
 #include "core/tags.h"
 #include "platform/physics.h"
 
@@ -48,7 +49,9 @@ void registerTerrainPrefabs(PrefabRegistry& registry) {
             std::string(t.tag),
             [contact](PrefabContext& ctx) -> Object& {
                 const bool trigger = contact == Contact::Either ? ctx.props().flag("trigger", false) : contact == Contact::Trigger;
-                return buildTerrain(ctx, trigger);
+                Object& root = buildTerrain(ctx, trigger);
+                dressTerrain(ctx, root);
+                return root;
             },
             Shapes::RectangleOrPolygon);
     }

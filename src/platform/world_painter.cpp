@@ -123,16 +123,36 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
             const Vec3 scale = o.lossyScale();
             const float w = image->width * s->unitsPerPixel * std::fabs(scale.x) * perUnit;
             const float h = image->height * s->unitsPerPixel * std::fabs(scale.y) * perUnit;
+            const bool tiled = s->tileArea.x > 0 && s->tileArea.y > 0;
+            const float areaW = tiled ? s->tileArea.x * std::fabs(scale.x) * perUnit : w;
+            const float areaH = tiled ? s->tileArea.y * std::fabs(scale.y) * perUnit : h;
             const Vec2 at = canvas(o.position().xy());
-            const float reach = w + h;
+            const float reach = areaW + areaH;
             if (at.x + reach < 0 || at.x - reach > kCanvasWidth || at.y + reach < 0 || at.y - reach > kCanvasHeight) continue;
             const SDL_Color tint = sdlColor(flashing(o) ? times(s->tint, kFlashTint) : s->tint);
             SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(texture, tint.a);
             const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-            const SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};
             // The world turns counterclockwise; SDL turns clockwise on a y-down screen.
-            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -(o.rotation() - cameraRotation_), nullptr, static_cast<SDL_RendererFlip>(flip));
+            const float angle = -(o.rotation() - cameraRotation_);
+            if (!tiled) {
+                const SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};
+                SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+                continue;
+            }
+            // Each tile turns about the area's centre, so a turned area stays one piece.
+            const float radians = angle * 3.14159265f / 180;
+            const float cosA = std::cos(radians), sinA = std::sin(radians);
+            for (float top = 0; top < areaH - 0.01f; top += h)
+                for (float left = 0; left < areaW - 0.01f; left += w) {
+                    const float tw = std::min(w, areaW - left), th = std::min(h, areaH - top);
+                    const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(image->width * tw / w))),
+                                       std::max(1, static_cast<int>(std::lround(image->height * th / h)))};
+                    const float dx = left + tw / 2 - areaW / 2, dy = top + th / 2 - areaH / 2;
+                    const Vec2 centre{at.x + dx * cosA - dy * sinA, at.y + dx * sinA + dy * cosA};
+                    const SDL_FRect dst{centre.x - tw / 2, centre.y - th / 2, tw, th};
+                    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+                }
         } else if (auto* l = dynamic_cast<LineDrawer*>(item.component)) {
             const float half = l->width * perUnit / 2;
             for (std::size_t i = 1; i < l->points.size(); ++i) {

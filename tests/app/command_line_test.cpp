@@ -7,7 +7,8 @@ namespace {
 
 TEST(CommandLine, BadFlagsGiveUsageAndExitCodeTwo) {
     for (const char* args : {"--bogus", "--frames", "--frames -3", "--frames ten", "--level 31", "--level x",
-                             "--seed -1", "--prefs", "--replay r --level 2", "--map m --level 2",
+                             "--seed -1", "--prefs", "--replay r --level 2", "--map m --level 2", "--route r --level 2",
+                             "--route r --replay q", "--route r --seed 3",
                              "--headless --screenshot x.png"}) {
         const auto r = test::runGame(args);
         EXPECT_EQ(r.exitCode, 2) << args;

@@ -89,7 +89,7 @@ TEST(LevelBuilder, BuildsTerrainEntitiesFixedPartsAndWiring) {
                                        "m.tmj");
     buildLevel(map, testRegistry(), t.scene());
     Scene& s = t.scene();
-    ASSERT_EQ(s.objectCount(), 8u);
+    ASSERT_EQ(s.objectCount(), 9u);  // the ground carries its grass strip as a child
 
     Object& camera = *named(s, "camera");
     EXPECT_EQ(camera.tag, "MainCamera");
