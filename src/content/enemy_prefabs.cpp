@@ -21,7 +21,7 @@ namespace {
 
 using sprite_names::frames;
 
-constexpr WalkerSpec kWalkers[] = {
+constexpr WalkerLayout kWalkers[] = {
     {WalkerKind::Robo, "robo", {2.25f, 3}, {1, 1, 1}, true},
     {WalkerKind::Kupadam, "kupadam", {2, 2.25f}, {-0.4f, 0.4f, 0.4f}, true},
     {WalkerKind::Toprakadam, "toprakadam", {2, 2.5f}, {0.4f, 0.4f, 0.4f}, true},
@@ -41,9 +41,9 @@ Vec3 inverse(Vec3 scale) { return {1 / std::fabs(scale.x), 1 / std::fabs(scale.y
 
 // Root and children of one enemy; the receiver is typed so that it can point at its enemy.
 template <class Enemy, class Receiver>
-Enemy& assemble(Scene& scene, const WalkerSpec& spec, Vec3 feet, Vec3 scale, AudioClip ownSound) {
-    const Vec2 size = spec.size;
-    Object& root = scene.create(std::string(spec.type));
+Enemy& assemble(Scene& scene, const WalkerLayout& layout, Vec3 feet, Vec3 scale, AudioClip ownSound) {
+    const Vec2 size = layout.size;
+    Object& root = scene.create(std::string(layout.type));
     root.tag = std::string(tags::canavar_kafa);
     root.setPosition({feet.x, feet.y + size.y / 2, feet.z});
     root.setLocalScale(scale);
@@ -76,10 +76,10 @@ Enemy& assemble(Scene& scene, const WalkerSpec& spec, Vec3 feet, Vec3 scale, Aud
     return enemy;
 }
 
-WalkingEnemy& build(Scene& scene, const WalkerSpec& spec, Vec3 feet, int yon) {
-    switch (spec.kind) {
+WalkingEnemy& build(Scene& scene, const WalkerLayout& layout, Vec3 feet, int yon) {
+    switch (layout.kind) {
         case WalkerKind::Robo: {
-            auto& e = assemble<robo_script, robodummy>(scene, spec, feet, {static_cast<float>(yon), 1, 1}, {"robot_attack"});
+            auto& e = assemble<robo_script, robodummy>(scene, layout, feet, {static_cast<float>(yon), 1, 1}, {"robot_attack"});
             e.yon = yon;
             e.yurumeanimlist.sprites = frames("enemy/robo/walk", 6);
             e.saldirianimlist.sprites = frames("enemy/robo/attack", 4);
@@ -89,7 +89,7 @@ WalkingEnemy& build(Scene& scene, const WalkerSpec& spec, Vec3 feet, int yon) {
             return e;
         }
         case WalkerKind::Kupadam: {
-            auto& e = assemble<kupadam, kupadamdummy>(scene, spec, feet, spec.scale, {"enemy_hit"});
+            auto& e = assemble<kupadam, kupadamdummy>(scene, layout, feet, layout.scale, {"enemy_hit"});
             e.yurumeanim.sprites = frames("enemy/kupadam/walk", 6);
             e.saldirianim.sprites = frames("enemy/kupadam/attack", 6);
             e.olmeanim.sprites = frames("enemy/kupadam/death", 6);
@@ -98,25 +98,25 @@ WalkingEnemy& build(Scene& scene, const WalkerSpec& spec, Vec3 feet, int yon) {
             return e;
         }
         case WalkerKind::Toprakadam: {
-            auto& e = assemble<toprakadam_s, dummy_toprak>(scene, spec, feet, spec.scale, {"enemy_hit"});
+            auto& e = assemble<toprakadam_s, dummy_toprak>(scene, layout, feet, layout.scale, {"enemy_hit"});
             e.anim.sprites = frames("enemy/toprakadam/anim", 6);
             e.anim.showPose(*e.object().get<SpriteDrawer>());
             return e;
         }
         case WalkerKind::Uzayli: {
-            auto& e = assemble<uzayli_s, dummy_uzayli>(scene, spec, feet, spec.scale, {"enemy_hit"});
+            auto& e = assemble<uzayli_s, dummy_uzayli>(scene, layout, feet, layout.scale, {"enemy_hit"});
             e.object().get<SpriteDrawer>()->sprite = {"enemy/uzayli/body/0"};
             return e;
         }
         case WalkerKind::Yesilcanavar: {
-            auto& e = assemble<yesilcanavar_script, canodummy>(scene, spec, feet, spec.scale, {"enemy_hit"});
+            auto& e = assemble<yesilcanavar_script, canodummy>(scene, layout, feet, layout.scale, {"enemy_hit"});
             e.yurumeanim.sprites = frames("enemy/yesilcanavar/walk", 6);
             e.olmeanim.sprites = frames("enemy/yesilcanavar/death", 4);
             e.yurumeanim.showPose(*e.object().get<SpriteDrawer>());
             return e;
         }
         case WalkerKind::Etyiyen: {
-            auto& e = assemble<etyiyen_script, dummy_etyiyen>(scene, spec, feet, spec.scale, {"enemy_hit"});
+            auto& e = assemble<etyiyen_script, dummy_etyiyen>(scene, layout, feet, layout.scale, {"enemy_hit"});
             e.anim.sprites = frames("enemy/etyiyen/anim", 6);
             e.anim.showPose(*e.object().get<SpriteDrawer>());
             return e;
@@ -126,9 +126,9 @@ WalkingEnemy& build(Scene& scene, const WalkerSpec& spec, Vec3 feet, int yon) {
 }
 
 // Turn markers are met by the head, so each side needs one that reaches the head's height.
-PrefabRegistry::ObjectRule turnMarkersAtHeadHeight(const WalkerSpec& spec) {
+PrefabRegistry::ObjectRule turnMarkersAtHeadHeight(const WalkerLayout& layout) {
     const auto markers = rules::markersOnBothSides(std::string(tags::don));
-    const Vec2 size = spec.size;
+    const Vec2 size = layout.size;
     return [markers, size](const LevelMap& map, const MapObject& object, Problems& problems) {
         MapObject head = object;
         head.shape = MapShape::Rectangle;
@@ -142,7 +142,7 @@ PrefabRegistry::ObjectRule turnMarkersAtHeadHeight(const WalkerSpec& spec) {
 // The level's `canavarSayisi` is the number of enemies the stars are counted against.
 void checkMonsterCount(const LevelMap& map, Problems& problems) {
     std::size_t enemies = 0;
-    for (const WalkerSpec& spec : kWalkers) enemies += map.objectsOfType(spec.type).size();
+    for (const WalkerLayout& layout : kWalkers) enemies += map.objectsOfType(layout.type).size();
     double stated = 0;
     for (const MapProperty& p : map.properties) {
         if (p.name != "canavarSayisi") continue;
@@ -156,9 +156,9 @@ void checkMonsterCount(const LevelMap& map, Problems& problems) {
 
 }  // namespace
 
-const WalkerSpec& walkerSpec(WalkerKind kind) {
-    for (const WalkerSpec& spec : kWalkers)
-        if (spec.kind == kind) return spec;
+const WalkerLayout& walkerSpec(WalkerKind kind) {
+    for (const WalkerLayout& layout : kWalkers)
+        if (layout.kind == kind) return layout;
     throw std::logic_error("unknown walker kind");
 }
 
@@ -176,10 +176,10 @@ void connectWalker(WalkingEnemy& enemy, hacker_script* hacker) {
 }
 
 void registerEnemyPrefabs(PrefabRegistry& registry) {
-    for (const WalkerSpec& spec : kWalkers) {
-        const WalkerKind kind = spec.kind;
+    for (const WalkerLayout& layout : kWalkers) {
+        const WalkerKind kind = layout.kind;
         registry.add(
-            std::string(spec.type),
+            std::string(layout.type),
             [kind](PrefabContext& ctx) -> Object& {
                 const int can = ctx.props().integer("can", 1);
                 int yon = 1;
@@ -199,7 +199,7 @@ void registerEnemyPrefabs(PrefabRegistry& registry) {
                 return enemy.object();
             },
             Shapes::Point);
-        if (spec.walks) registry.addRule(spec.type, turnMarkersAtHeadHeight(spec));
+        if (layout.walks) registry.addRule(layout.type, turnMarkersAtHeadHeight(layout));
     }
     registry.addLevelRule(checkMonsterCount);
 }

@@ -16,7 +16,7 @@ class hacker_script;
 // effect. Neither has a physics body: both are moved by their position.
 enum class WalkerKind { Robo, Kupadam, Toprakadam, Uzayli, Yesilcanavar, Etyiyen };
 
-struct WalkerSpec {
+struct WalkerLayout {
     WalkerKind kind;
     std::string_view type;  // the map object type
     Vec2 size;              // of the drawing, in world units
@@ -24,7 +24,7 @@ struct WalkerSpec {
     bool walks;             // needs turn markers on both sides
 };
 
-const WalkerSpec& walkerSpec(WalkerKind kind);
+const WalkerLayout& walkerSpec(WalkerKind kind);
 
 // Builds one enemy with its feet at `feet`, `can` health points and, for the robot, its first
 // direction `yon`. The hacker references are for connectWalker().
