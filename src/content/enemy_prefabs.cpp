@@ -156,14 +156,14 @@ void checkMonsterCount(const LevelMap& map, Problems& problems) {
 
 }  // namespace
 
-const WalkerLayout& walkerSpec(WalkerKind kind) {
+const WalkerLayout& walkerLayout(WalkerKind kind) {
     for (const WalkerLayout& layout : kWalkers)
         if (layout.kind == kind) return layout;
     throw std::logic_error("unknown walker kind");
 }
 
 WalkingEnemy& buildWalker(Scene& scene, WalkerKind kind, Vec3 feet, int can, int yon) {
-    WalkingEnemy& enemy = build(scene, walkerSpec(kind), feet, yon);
+    WalkingEnemy& enemy = build(scene, walkerLayout(kind), feet, yon);
     enemy.can = can;
     return enemy;
 }

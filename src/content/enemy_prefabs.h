@@ -24,7 +24,7 @@ struct WalkerLayout {
     bool walks;             // needs turn markers on both sides
 };
 
-const WalkerLayout& walkerSpec(WalkerKind kind);
+const WalkerLayout& walkerLayout(WalkerKind kind);
 
 // Builds one enemy with its feet at `feet`, `can` health points and, for the robot, its first
 // direction `yon`. The hacker references are for connectWalker().

@@ -76,7 +76,7 @@ TEST(DeathPose, ToprakadamAndEtyiyenShowTheirFifthSprite) {
         Dying d(kind);
         d.enemy->can = 0;
         d.level.steps(3);
-        EXPECT_EQ(d.drawer().sprite.name, std::string("enemy/") + std::string(walkerSpec(kind).type) + "/anim/4");
+        EXPECT_EQ(d.drawer().sprite.name, std::string("enemy/") + std::string(walkerLayout(kind).type) + "/anim/4");
     }
 }
 

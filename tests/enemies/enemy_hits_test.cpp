@@ -8,9 +8,9 @@ namespace {
 using test::EnemyLevel;
 
 // Heights above the feet where a shock meets only the head, only the body, or both at once.
-float headOnly(WalkerKind k) { return 0.85f * walkerSpec(k).size.y; }
-float bodyOnly(WalkerKind k) { return 0.35f * walkerSpec(k).size.y; }
-float headAndBody(WalkerKind k) { return 0.7f * walkerSpec(k).size.y; }
+float headOnly(WalkerKind k) { return 0.85f * walkerLayout(k).size.y; }
+float bodyOnly(WalkerKind k) { return 0.35f * walkerLayout(k).size.y; }
+float headAndBody(WalkerKind k) { return 0.7f * walkerLayout(k).size.y; }
 
 struct OneEnemy {
     explicit OneEnemy(WalkerKind kind, int can = 1, float x = 20)
@@ -33,8 +33,8 @@ TEST(ShockHits, OnEnemyAndReceiverInOneStepCostTwoPointsAndCountOneKill) {
         OneEnemy e(kind, 3);
         e.shockAt(headAndBody(kind));
         e.level.steps();
-        EXPECT_EQ(e.enemy->can, 1) << walkerSpec(kind).type;
-        EXPECT_EQ(e.kills(), 1.0f) << walkerSpec(kind).type;
+        EXPECT_EQ(e.enemy->can, 1) << walkerLayout(kind).type;
+        EXPECT_EQ(e.kills(), 1.0f) << walkerLayout(kind).type;
         EXPECT_EQ(e.shockSound().playCount(), 2u) << "one shock sound for each collider";
         EXPECT_TRUE(e.effect().activeSelf());
         EXPECT_FLOAT_EQ(e.level.shakeLeft(), 0.47f - EnemyLevel::kStep) << "the shake started in the fixed step";
@@ -125,7 +125,7 @@ TEST(HackerTouch, ExplodesAOnePointEnemyAtTheHackerWithoutAKill) {
             enemy = EnemyLevel::walker(s, h, c.kind, 30);
             Object& t = s.create("toucher");
             t.tag = std::string(tags::hacker);
-            t.setPosition({30, walkerSpec(c.kind).size.y + 1, 0});
+            t.setPosition({30, walkerLayout(c.kind).size.y + 1, 0});
             // Falls along with the walking enemy.
             const WalkingEnemy& w = *enemy;
             t.add<Body>(BodyType::Dynamic).setVelocity({w.traits().speed * static_cast<float>(w.yon), 0});

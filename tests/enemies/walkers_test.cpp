@@ -23,7 +23,7 @@ TEST_P(Walking, MovesItsPositionByTheStepAndKeepsItsHeight) {
     const Vec3 now = enemy->object().position();
     EXPECT_NEAR(now.x - start.x, 10 * wc.metresPerStep, 1e-4f);
     EXPECT_EQ(now.y, start.y);
-    EXPECT_EQ(enemy->object().localScale(), walkerSpec(wc.kind).scale) << "no turn, no change of scale";
+    EXPECT_EQ(enemy->object().localScale(), walkerLayout(wc.kind).scale) << "no turn, no change of scale";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWalker, Walking,
