@@ -99,19 +99,22 @@ Route Route::parse(const std::string& text, const std::string& fileName) {
         } else if (w.size() == 2 && w[0] == "button") {
             out.kind = Condition::Kind::Button;
             out.name = w[1];
-        } else if (w.size() == 3) {
+        } else if (w.size() == 3 || (w.size() == 5 && w[1] == "-")) {
+            const std::size_t op = w.size() - 2;
             out.subject = w[0];
-            if (!subjectKnown(out.subject))
-                fail("unknown '" + out.subject + "': expected x, y, gold, kills, time or OBJECT.x, OBJECT.y");
-            if (w[1] == ">=") out.op = Condition::Op::AtLeast;
-            else if (w[1] == "<=") out.op = Condition::Op::AtMost;
-            else if (w[1] == ">") out.op = Condition::Op::Above;
-            else if (w[1] == "<") out.op = Condition::Op::Below;
-            else fail("expected a comparison >=, <=, > or <, found '" + w[1] + "'");
-            if (!decimal(w[2], out.value)) fail("expected a number after '" + w[1] + "', found '" + w[2] + "'");
+            if (w.size() == 5) out.minus = w[2];
+            for (const std::string* s : {&out.subject, &out.minus})
+                if (!s->empty() && !subjectKnown(*s))
+                    fail("unknown '" + *s + "': expected x, y, gold, kills, time or OBJECT.x, OBJECT.y");
+            if (w[op] == ">=") out.op = Condition::Op::AtLeast;
+            else if (w[op] == "<=") out.op = Condition::Op::AtMost;
+            else if (w[op] == ">") out.op = Condition::Op::Above;
+            else if (w[op] == "<") out.op = Condition::Op::Below;
+            else fail("expected a comparison >=, <=, > or <, found '" + w[op] + "'");
+            if (!decimal(w[op + 1], out.value)) fail("expected a number after '" + w[op] + "', found '" + w[op + 1] + "'");
         } else {
-            fail("expected a condition: 'x >= N' (or y, gold, kills, time, OBJECT.x, OBJECT.y), 'landed', 'completed', "
-                 "'button NAME' or 'after SECONDS', found '" + c + "'");
+            fail("expected a condition: 'x >= N' (or y, gold, kills, time, OBJECT.x, OBJECT.y, or the difference of two, "
+                 "'robo.x - x'), 'landed', 'completed', 'button NAME' or 'after SECONDS', found '" + c + "'");
         }
         return out;
     };
@@ -177,39 +180,47 @@ RouteRunner::RouteRunner(Route route, std::string fileName, float frameDelta)
 bool RouteRunner::holds(const Route::Condition& c, Game& game) const {
     using Kind = Route::Condition::Kind;
     const std::uint64_t frame = game.frameCount() + 1;
-    hacker_script* hacker = findHacker(game.scene());
     switch (c.kind) {
         case Kind::After:
             // Whole frames, so that "after 0.1" is the same number of frames on every run.
             return static_cast<double>(frame - lastFired_) >= std::ceil(c.value / frameDelta_ - 1e-6);
-        case Kind::Landed: return hacker && hacker->canJump();
+        case Kind::Landed: {
+            hacker_script* hacker = findHacker(game.scene());
+            return hacker && hacker->canJump();
+        }
         case Kind::Button: return findButton(game.scene(), c.name) != nullptr;
         case Kind::Completed: return reportOf(game).outcome == "completed";
         case Kind::Compare: break;
     }
-    double v = 0;
-    if (c.subject == "time") {
-        v = static_cast<double>(game.frameCount()) * frameDelta_;
-    } else if (c.subject == "gold" || c.subject == "kills") {
-        if (!hacker) return false;
-        v = c.subject == "gold" ? hacker->kayitlialtin : hacker->oldurulenSayisi;
-    } else if (c.subject == "x" || c.subject == "y") {
-        if (!hacker) return false;
-        const Vec3 p = hacker->object().position();
-        v = c.subject == "x" ? p.x : p.y;
-    } else {
-        const auto dot = c.subject.rfind('.');
-        Object* o = findObject(game.scene(), c.subject.substr(0, dot));
-        if (!o) return false;
-        v = c.subject.substr(dot + 1) == "x" ? o->position().x : o->position().y;
+    std::optional<double> v = value(c.subject, game);
+    if (v && !c.minus.empty()) {
+        const std::optional<double> other = value(c.minus, game);
+        v = other ? std::optional<double>(*v - *other) : std::nullopt;
     }
+    if (!v) return false;
     switch (c.op) {
-        case Route::Condition::Op::AtLeast: return v >= c.value;
-        case Route::Condition::Op::AtMost: return v <= c.value;
-        case Route::Condition::Op::Above: return v > c.value;
-        case Route::Condition::Op::Below: return v < c.value;
+        case Route::Condition::Op::AtLeast: return *v >= c.value;
+        case Route::Condition::Op::AtMost: return *v <= c.value;
+        case Route::Condition::Op::Above: return *v > c.value;
+        case Route::Condition::Op::Below: return *v < c.value;
     }
     return false;
+}
+
+std::optional<double> RouteRunner::value(const std::string& subject, Game& game) const {
+    if (subject == "time") return static_cast<double>(game.frameCount()) * frameDelta_;
+    if (subject == "gold" || subject == "kills" || subject == "x" || subject == "y") {
+        hacker_script* hacker = findHacker(game.scene());
+        if (!hacker) return std::nullopt;
+        if (subject == "gold") return hacker->kayitlialtin;
+        if (subject == "kills") return hacker->oldurulenSayisi;
+        const Vec3 p = hacker->object().position();
+        return subject == "x" ? p.x : p.y;
+    }
+    const auto dot = subject.rfind('.');
+    Object* o = findObject(game.scene(), subject.substr(0, dot));
+    if (!o) return std::nullopt;
+    return subject.substr(dot + 1) == "x" ? o->position().x : o->position().y;
 }
 
 std::optional<std::string> RouteRunner::fire(const Route::Step& step, Game& game) {

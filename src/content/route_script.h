@@ -24,8 +24,10 @@ struct Route {
         };
         enum class Op { AtLeast, AtMost, Above, Below };
         Kind kind = Kind::Compare;
-        // Compare: "x", "y", "gold", "kills", "time" or "OBJECT.x", "OBJECT.y".
+        // Compare: "x", "y", "gold", "kills", "time" or "OBJECT.x", "OBJECT.y"; with `minus`
+        // set, the difference of the two ("robo.x - x").
         std::string subject;
+        std::string minus;
         Op op = Op::AtLeast;
         double value = 0;
         std::string name;  // Button
@@ -73,6 +75,8 @@ public:
 
 private:
     bool holds(const Route::Condition& c, Game& game) const;
+    // Nothing when the subject cannot be read (no hacker, no object of that name).
+    std::optional<double> value(const std::string& subject, Game& game) const;
     std::optional<std::string> fire(const Route::Step& step, Game& game);
     std::string where(const Route::Step& step) const;
 

@@ -24,11 +24,12 @@ TEST(RouteScript, ParsesHeaderConditionsAndActions) {
         "when lift.y < -1 and landed: release right, press left\n"
         "after 0.25: release left\n"
         "when button next and completed: tap next\n"
+        "when robo.x - x <= 4: tap shock\n"
         "when kills > 2 and gold <= 30 and time >= 1: end\n",
         "r.route");
     EXPECT_EQ(r.level, 7);
     EXPECT_EQ(r.seed, 42u);
-    ASSERT_EQ(r.steps.size(), 6u);
+    ASSERT_EQ(r.steps.size(), 7u);
 
     EXPECT_TRUE(r.steps[0].conditions.empty());
     EXPECT_EQ(r.steps[0].line, 4);
@@ -56,10 +57,13 @@ TEST(RouteScript, ParsesHeaderConditionsAndActions) {
     EXPECT_EQ(r.steps[4].conditions[0].kind, Kind::Button);
     EXPECT_EQ(r.steps[4].conditions[0].name, "next");
     EXPECT_EQ(r.steps[4].conditions[1].kind, Kind::Completed);
-    EXPECT_EQ(r.steps[5].conditions.size(), 3u);
-    EXPECT_EQ(r.steps[5].conditions[0].op, Op::Above);
-    EXPECT_EQ(r.steps[5].conditions[1].op, Op::AtMost);
-    EXPECT_EQ(r.steps[5].actions[0].kind, Act::End);
+    EXPECT_EQ(r.steps[5].conditions[0].subject, "robo.x");
+    EXPECT_EQ(r.steps[5].conditions[0].minus, "x");
+    EXPECT_EQ(r.steps[5].conditions[0].op, Op::AtMost);
+    EXPECT_EQ(r.steps[6].conditions.size(), 3u);
+    EXPECT_EQ(r.steps[6].conditions[0].op, Op::Above);
+    EXPECT_EQ(r.steps[6].conditions[1].op, Op::AtMost);
+    EXPECT_EQ(r.steps[6].actions[0].kind, Act::End);
 }
 
 TEST(RouteScript, RefusesBadLinesNamingFileAndLine) {
@@ -77,6 +81,7 @@ TEST(RouteScript, RefusesBadLinesNamingFileAndLine) {
         {"level 1\nwhen : tap jump\n", "r.route:2: expected a condition after 'when'"},
         {"level 1\nwhen x >= 3:\n", "r.route:2: expected at least one action after the condition"},
         {"level 1\nwhen z >= 3: tap jump\n", "r.route:2: unknown 'z': expected x, y, gold, kills, time or OBJECT.x"},
+        {"level 1\nwhen robo.x - z <= 3: tap jump\n", "r.route:2: unknown 'z'"},
         {"level 1\nwhen x => 3: tap jump\n", "r.route:2: expected a comparison >=, <=, > or <, found '=>'"},
         {"level 1\nwhen x >= far: tap jump\n", "r.route:2: expected a number after '>=', found 'far'"},
         {"level 1\nwhen flying: tap jump\n", "r.route:2: expected a condition: 'x >= N'"},
