@@ -149,16 +149,17 @@ Route Route::parse(const std::string& text, const std::string& fileName) {
         Step step{lineNo, line, {}, {}};
         std::string actions = line;
         if (w[0] == "when" || w[0] == "after") {
+            // Without a colon the step only waits for its condition.
             const auto colon = line.find(':');
-            if (colon == std::string::npos) fail("expected ':' between the condition and the actions");
             std::string condition = trim(line.substr(0, colon));
             if (w[0] == "when") condition = trim(condition.substr(4));
             if (condition.empty()) fail("expected a condition after 'when'");
             for (const std::string& c : split(condition, " and ")) step.conditions.push_back(clause(c));
-            actions = trim(line.substr(colon + 1));
+            actions = colon == std::string::npos ? "" : trim(line.substr(colon + 1));
+            if (colon != std::string::npos && actions.empty()) fail("expected at least one action after ':'");
         }
-        if (actions.empty()) fail("expected at least one action after the condition");
-        for (const std::string& a : split(actions, ",")) step.actions.push_back(action(a));
+        if (!actions.empty())
+            for (const std::string& a : split(actions, ",")) step.actions.push_back(action(a));
         route.steps.push_back(std::move(step));
     }
     if (!level) throw std::runtime_error(fileName + ": expected a 'level N' line before the steps");

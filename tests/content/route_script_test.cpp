@@ -25,11 +25,12 @@ TEST(RouteScript, ParsesHeaderConditionsAndActions) {
         "after 0.25: release left\n"
         "when button next and completed: tap next\n"
         "when robo.x - x <= 4: tap shock\n"
+        "when robo.x >= 12\n"
         "when kills > 2 and gold <= 30 and time >= 1: end\n",
         "r.route");
     EXPECT_EQ(r.level, 7);
     EXPECT_EQ(r.seed, 42u);
-    ASSERT_EQ(r.steps.size(), 7u);
+    ASSERT_EQ(r.steps.size(), 8u);
 
     EXPECT_TRUE(r.steps[0].conditions.empty());
     EXPECT_EQ(r.steps[0].line, 4);
@@ -60,10 +61,12 @@ TEST(RouteScript, ParsesHeaderConditionsAndActions) {
     EXPECT_EQ(r.steps[5].conditions[0].subject, "robo.x");
     EXPECT_EQ(r.steps[5].conditions[0].minus, "x");
     EXPECT_EQ(r.steps[5].conditions[0].op, Op::AtMost);
-    EXPECT_EQ(r.steps[6].conditions.size(), 3u);
-    EXPECT_EQ(r.steps[6].conditions[0].op, Op::Above);
-    EXPECT_EQ(r.steps[6].conditions[1].op, Op::AtMost);
-    EXPECT_EQ(r.steps[6].actions[0].kind, Act::End);
+    EXPECT_EQ(r.steps[6].conditions.size(), 1u);
+    EXPECT_TRUE(r.steps[6].actions.empty()) << "a step without a colon only waits";
+    EXPECT_EQ(r.steps[7].conditions.size(), 3u);
+    EXPECT_EQ(r.steps[7].conditions[0].op, Op::Above);
+    EXPECT_EQ(r.steps[7].conditions[1].op, Op::AtMost);
+    EXPECT_EQ(r.steps[7].actions[0].kind, Act::End);
 }
 
 TEST(RouteScript, RefusesBadLinesNamingFileAndLine) {
@@ -77,9 +80,9 @@ TEST(RouteScript, RefusesBadLinesNamingFileAndLine) {
         {"level 31\npress right\n", "r.route:1: expected 'level N' with a scene index from 0 to 30"},
         {"level 1\nseed -1\npress right\n", "r.route:2: expected 'seed N' with a whole number"},
         {"level 1\npress right\nlevel 2\n", "r.route:3: 'level' belongs before the first step"},
-        {"level 1\nwhen x >= 3 tap jump\n", "r.route:2: expected ':' between the condition and the actions"},
+        {"level 1\nwhen x >= 3 tap jump\n", "r.route:2: expected a condition: 'x >= N'"},
         {"level 1\nwhen : tap jump\n", "r.route:2: expected a condition after 'when'"},
-        {"level 1\nwhen x >= 3:\n", "r.route:2: expected at least one action after the condition"},
+        {"level 1\nwhen x >= 3:\n", "r.route:2: expected at least one action after ':'"},
         {"level 1\nwhen z >= 3: tap jump\n", "r.route:2: unknown 'z': expected x, y, gold, kills, time or OBJECT.x"},
         {"level 1\nwhen robo.x - z <= 3: tap jump\n", "r.route:2: unknown 'z'"},
         {"level 1\nwhen x => 3: tap jump\n", "r.route:2: expected a comparison >=, <=, > or <, found '=>'"},

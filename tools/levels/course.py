@@ -1,0 +1,270 @@
+"""Lays a level out from left to right and writes its route script alongside.
+
+A Course keeps a cursor on the main ground and adds pieces one after another: ground, gaps
+over water, stones and logs to jump, enemies between their turn markers, movers, spikes. Each
+piece places its objects in the map and adds the route's steps that get the hacker through it,
+so the first draft of a level comes with a playthrough. The .tmj files are what designers edit
+afterwards (in Tiled); the routes are plain text next to them.
+
+Numbers the pieces rely on (docs/hacker.md): run 7.5 u/s; a jump from the ground lifts the
+feet about 3.85 and carries 8.1 at full run; the hacker's capsule is 1.4 x 3 and its centre
+stands 1.5 above its feet.
+"""
+import math
+
+from tiled_map import TiledMap
+
+RUN = 7.5
+JUMP_UP = 15.0      # take-off speed of the feet
+GRAVITY = 28.2      # 9.81 x gravity scale 2.87
+HALF_WIDTH = 0.7
+CENTRE = 1.5        # centre above the feet
+DEPTH = -8          # bottom of the ground
+
+# Head top above the feet of each walker, and the turn-marker height (docs/enemies.md).
+WALKERS = {
+    "robo": 3.0, "kupadam": 2.25, "toprakadam": 2.5, "uzayli": 2.5, "yesilcanavar": 2.0, "etyiyen": 2.75,
+}
+SPEEDS = {"robo": 5, "kupadam": 5, "toprakadam": 5, "uzayli": 8, "yesilcanavar": 5, "etyiyen": 0}
+
+
+def feet_height(t):
+    return JUMP_UP * t - GRAVITY / 2 * t * t
+
+
+def time_at_height(h, falling=True):
+    """Seconds after take-off at which the feet pass height h (rising or falling)."""
+    disc = JUMP_UP * JUMP_UP - 2 * GRAVITY * h
+    root = math.sqrt(max(disc, 0))
+    return (JUMP_UP + root) / GRAVITY if falling else (JUMP_UP - root) / GRAVITY
+
+
+class Course:
+    def __init__(self, level, width, start=3.0, properties=None):
+        self.level = level
+        self.m = TiledMap(width, properties=properties)
+        self.x = 0.0
+        self.top = 0.0
+        self.enemies = 0
+        self.coins = 0
+        self.route = [f"level {level}"]
+        self.names = {}
+        self.running = False
+        self.landing = -100.0  # where the last jump comes down
+        self.m.rect("yer", -20, DEPTH, 20, -DEPTH, name="ground 0", layer="ground")
+        self.m.rect("boundaryBlock", -16, 0, 1, 10, layer="scenery")
+        self.m.point("hacker", start, 0, layer="flow")
+
+    # --- naming and route -------------------------------------------------------------------
+    def name(self, base):
+        n = self.names.get(base, 0) + 1
+        self.names[base] = n
+        return f"{base}{n}"
+
+    def step(self, line):
+        self.route.append(line)
+
+    def comment(self, text):
+        self.route.append(f"# {text}")
+
+    def run(self):
+        if not self.running:
+            self.step("press right")
+            self.running = True
+
+    def stop_at(self, x):
+        if self.running:
+            self.step(f"when x >= {x:.2f}: release right")
+            self.running = False
+
+    def jump_at(self, x, lands=0.0, hold=None):
+        """A running jump from x; `lands` is the height of the ground it comes down on, above
+        the take-off ground. With `hold`, right is let go after that many seconds, so that the
+        jump comes down short (on a narrow pillar); it is pressed again on landing."""
+        if x < self.landing + 0.3:
+            raise ValueError(f"level {self.level}: a jump at x {x:.2f} comes before the last one lands at {self.landing:.2f}")
+        self.step(f"when x >= {x:.2f} and landed: {'press right, ' if not self.running else ''}tap jump")
+        self.running = True
+        air = time_at_height(lands) if lands > 0 else 2 * JUMP_UP / GRAVITY + 0.03
+        if hold is not None:
+            self.step(f"after {hold:.2f}: release right")
+            self.step("when landed: press right")
+            self.landing = x + RUN * hold
+        else:
+            self.landing = x + RUN * air
+
+    def make_room(self, takeoff_offset):
+        """Lengthens the ground before a piece whose jump starts `takeoff_offset` from the
+        cursor, so that it starts after the last jump has come down."""
+        short = self.landing + 0.4 - (self.x + takeoff_offset)
+        if short > 0:
+            self.ground(math.ceil(short))
+
+    # --- pieces -----------------------------------------------------------------------------
+    def ground(self, length, name=None):
+        self.m.rect("yer", self.x, DEPTH, length, self.top - DEPTH, name=name or self.name("ground "), layer="ground")
+        self.x += length
+
+    def coins_line(self, x0, x1, y=CENTRE, spacing=2):
+        n = max(1, int((x1 - x0) / spacing) + 1)
+        for i in range(n):
+            self.coin(x0 + i * spacing, self.top + y if y is not None else self.top + CENTRE)
+
+    def coin(self, x, y):
+        self.m.point("coin", x, y, layer="coins")
+        self.coins += 1
+
+    def coins_arc(self, takeoff, count=5, spread=(0.25, 0.75)):
+        """Coins on the path of a running jump from `takeoff` (the hacker's centre x)."""
+        for i in range(count):
+            t = spread[0] + (spread[1] - spread[0]) * i / max(count - 1, 1) if count > 1 else 0.5
+            t *= 2 * JUMP_UP / GRAVITY
+            self.coin(takeoff + RUN * t, self.top + CENTRE + feet_height(t))
+
+    def takeoff_for(self, left, height, margin=0.35):
+        """Where to jump so that the feet clear `height` (above the take-off ground) from `left` on."""
+        t = time_at_height(height + 0.3, falling=False)
+        return left - HALF_WIDTH - RUN * t - margin
+
+    def gap(self, width, coins=4, land=None):
+        """A gap with water at its bottom; the hacker jumps it running. With `land`, the jump
+        comes down that far past the gap (for a narrow pillar after it)."""
+        self.make_room(-0.45)
+        edge = self.x
+        self.m.rect("su", edge, DEPTH, width, self.top - 1.5 - DEPTH, name=self.name("water "), layer="hazards")
+        self.run()
+        takeoff = edge - 0.45
+        hold = None if land is None else (edge + width + land - takeoff) / RUN
+        self.jump_at(takeoff, hold=hold)
+        if coins:
+            self.coins_arc(takeoff, coins)
+        self.x += width
+
+    def block(self, tag, width, height, coins=3):
+        """A stone (tas) or log (kutuk) on the ground, jumped over."""
+        self.make_room(self.takeoff_for(0, height))
+        left = self.x
+        self.m.rect(tag, left, self.top, width, height, name=self.name("stone " if tag == "tas" else "log "))
+        self.run()
+        takeoff = self.takeoff_for(left, height)
+        self.jump_at(takeoff)
+        if coins:
+            self.coins_arc(takeoff, coins, spread=(0.3, 0.7))
+        self.ground(width)
+
+    def rise(self, height, coins=3):
+        """The ground steps up by `height` (at most 3); the hacker jumps onto it."""
+        self.make_room(self.takeoff_for(0, height))
+        left = self.x
+        self.run()
+        takeoff = self.takeoff_for(left, height)
+        self.jump_at(takeoff, lands=height)
+        if coins:
+            self.coins_arc(takeoff, coins, spread=(0.3, 0.5))
+        self.top += height
+
+    def drop(self, height):
+        """The ground steps down by `height`; the hacker runs off the edge."""
+        self.top -= height
+        self.landing = max(self.landing, self.x + 1.5)
+
+    def spikes(self, width, coins=3):
+        """A strip of spikes 1 high on the ground, jumped over."""
+        self.make_room(self.takeoff_for(0, 1))
+        left = self.x
+        self.m.rect("diken", left, self.top, width, 1, name=self.name("spikes "), layer="hazards")
+        self.run()
+        takeoff = self.takeoff_for(left, 1)
+        self.jump_at(takeoff)
+        if coins:
+            self.coins_arc(takeoff, coins, spread=(0.3, 0.7))
+        self.ground(width)
+
+    def walker(self, kind, zone=12, wait=3.0, props=None, markers_only=False):
+        """A walker patrolling `zone` units of flat ground from the cursor; the hacker waits
+        `wait` left of the zone until the walker comes its way, then runs and stomps it."""
+        self.make_room(0)
+        left = self.x + wait
+        name = self.name(kind)
+        self.m.rect("don", left - 0.5, self.top, 0.5, 4, name=f"{name} turn left", layer="markers")
+        self.m.rect("don", left + zone, self.top, 0.5, 4, name=f"{name} turn right", layer="markers")
+        self.m.point(kind, left + zone / 2, self.top, name=name, props=props, layer="enemies")
+        self.enemies += 1
+        contact = time_at_height(WALKERS[kind] - 0.35)
+        reach = (RUN + SPEEDS[kind]) * contact
+        stand = self.x
+        self.comment(f"{name}: wait for it to come this way, then jump onto its head")
+        self.stop_at(stand - 0.2)
+        self.step(f"when {name}.x - x >= {reach + 0.8:.2f}")
+        self.step(f"when {name}.x - x <= {reach:.2f}: press right, tap jump")
+        self.running = True
+        # The stomp bounces it on: it comes down about 9 past where it stood.
+        self.landing = stand + 9.5
+        self.ground(wait + zone + 0.5)
+
+    def sleeper(self, kind="etyiyen"):
+        """A walker that stands still on the ground, stomped with a running jump."""
+        name = self.name(kind)
+        contact = time_at_height(WALKERS[kind] - 0.35)
+        self.make_room(4 - RUN * contact)
+        at = self.x + 4
+        self.m.point(kind, at, self.top, name=name, layer="enemies")
+        self.enemies += 1
+        contact = time_at_height(WALKERS[kind] - 0.35)
+        self.run()
+        self.comment(f"{name}: jump onto its head")
+        self.jump_at(at - RUN * contact)
+        self.landing += 2  # the bounce
+        self.ground(7)
+
+    def ledge(self, x, y, width, coins=0, tag="yer"):
+        """A floating ledge whose top is at y; coins along it."""
+        self.m.rect(tag, x, y - 0.5, width, 0.5, name=self.name("ledge "))
+        for i in range(coins):
+            self.coin(x + 0.75 + i * (width - 1.5) / max(coins - 1, 1), y + 1)
+
+    def text(self, words, x=None):
+        """A short text shown at the top of the screen as the level starts."""
+        self.m.point("shortText", 1 if x is None else x, 6, props={"text": words}, layer="flow")
+
+    def tree(self, x, y=None):
+        self.m.point("tree", x, (self.top if y is None else y) + 3, layer="scenery")
+
+    def decoration(self, x, y=None):
+        self.m.point("decoration", x, (self.top if y is None else y) + 0.75, layer="scenery")
+
+    def goal(self, after=6, tail=20):
+        """Ground to the goal device and beyond; the route ends once the completion panel shows."""
+        self.ground(after + tail)
+        self.m.point("goal", self.x - tail, self.top, layer="flow")
+        self.run()
+        self.step("when completed: release right")
+        self.step("when button next: end")
+        self.running = False
+
+    def merge_ground(self):
+        """Joins neighbouring ground pieces of one height into one rectangle each."""
+        for _, objects in self.m.layers:
+            merged = []
+            for o in objects:
+                prev = merged[-1] if merged else None
+                if (prev and o["type"] == "yer" and prev["type"] == "yer" and o["name"].startswith("ground ")
+                        and prev["name"].startswith("ground ") and prev["y"] == o["y"] and prev["height"] == o["height"]
+                        and abs(prev["x"] + prev["width"] - o["x"]) < 0.01):
+                    prev["width"] = round(prev["width"] + o["width"], 3)
+                    continue
+                merged.append(o)
+            objects[:] = merged
+        n = 0
+        for _, objects in self.m.layers:
+            for o in objects:
+                if o["type"] == "yer" and o["name"].startswith("ground "):
+                    n += 1
+                    o["name"] = f"ground {n}"
+
+    def finish(self, tmj, route):
+        self.m.properties["canavarSayisi"] = float(self.enemies)
+        self.merge_ground()
+        self.m.write(tmj)
+        with open(route, "w") as f:
+            f.write("\n".join(self.route) + "\n")
