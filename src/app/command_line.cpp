@@ -29,6 +29,7 @@ const char* usageText() {
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --log FILE          also write the diagnostic log to FILE\n"
            "  --check-levels [FILES]  check the given level files (default: all) and exit\n"
+           "  --soak SECONDS      play every level headless with random input for SECONDS of game time\n"
            "  --help              this text\n";
 }
 
@@ -89,6 +90,15 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                                   : a == "--log"    ? cl.logFile
                                                     : cl.screenshotFile;
             target = *v;
+        } else if (a == "--soak") {
+            const std::string* v = value("a number of seconds");
+            if (!v) return std::nullopt;
+            double seconds = 0;
+            if (!parseNumber(*v, seconds) || !(seconds > 0) || seconds > 1e7) {
+                error = "--soak expects seconds of game time above 0, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.soakSeconds = seconds;
         } else if (a == "--check-levels") {
             cl.checkLevels = true;
             while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) cl.checkFiles.push_back(args[++i]);
@@ -111,6 +121,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     }
     if (!cl.routeFile.empty() && (!cl.replayFile.empty() || cl.level || cl.seed)) {
         error = "--route takes its level and seed from the route file; drop --replay, --level and --seed";
+        return std::nullopt;
+    }
+    if (cl.soakSeconds && (cl.level || cl.frames || !cl.mapFile.empty() || !cl.recordFile.empty() || !cl.replayFile.empty() ||
+                           !cl.screenshotFile.empty() || !cl.prefsDir.empty() || !cl.routeFile.empty())) {
+        error = "--soak plays every level from a fresh store in memory; it takes only --seed and --log";
         return std::nullopt;
     }
     return cl;

@@ -18,6 +18,7 @@ struct CommandLine {
     std::string routeFile;
     std::string screenshotFile;
     std::string logFile;
+    std::optional<double> soakSeconds;
     bool checkLevels = false;
     std::vector<std::string> checkFiles;
     bool help = false;

@@ -14,6 +14,7 @@
 #include "content/game_scenes.h"
 #include "content/level_checker.h"
 #include "content/level_scenes.h"
+#include "content/soak_run.h"
 #include "platform/game.h"
 #include "platform/headless_device.h"
 #include "platform/local_ads.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sparkrun: cannot open the log file '%s'\n", cl->logFile.c_str());
         return 2;
     }
+    if (cl->soakSeconds)
+        return sr::runSoak({*cl->soakSeconds, cl->seed.value_or(1), sr::defaultLevelFolder()}, log, std::cout);
     std::optional<sr::RunDriver> driver;
     try {
         driver.emplace(*cl);

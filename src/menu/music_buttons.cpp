@@ -12,21 +12,23 @@ void MusicButton::setup() {
     // Any value but "off" leaves the volume and the picture the scene gave.
     if (game().prefs().get(keys::sarki) == kLevelMusicOff) {
         caliyor_ = false;
-        ses->volume = 0;
+        if (ses) ses->volume = 0;
         durum->image = dur;
     }
 }
 
+// The music may be gone already (the hacker's death takes it while the button still shows):
+// the button then only switches its picture and the saved choice.
 void MusicButton::gorunumDegis() {
     basildi();
     if (caliyor_) {
         durum->image = dur;
-        ses->volume = 0;
+        if (ses) ses->volume = 0;
         caliyor_ = false;
         game().prefs().set(keys::sarki, kLevelMusicOff);
     } else {
         durum->image = devam;
-        ses->volume = acikSesi_;
+        if (ses) ses->volume = acikSesi_;
         caliyor_ = true;
         game().prefs().set(keys::sarki, kLevelMusicOn);
     }

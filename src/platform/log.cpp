@@ -20,6 +20,10 @@ Log::~Log() {
 
 void Log::write(Level level, std::string_view message) {
     last_.assign(message);
+    if (level == Level::Error) {
+        ++errors_;
+        lastError_.assign(message);
+    }
     if (history_.size() > kHistoryLimit) history_.erase(0, history_.size() / 2);
     history_.append(prefix(level)).append(": ").append(message).push_back('\n');
     if (!quiet_) std::fprintf(stderr, "sparkrun %s: %.*s\n", prefix(level), static_cast<int>(message.size()), message.data());

@@ -24,12 +24,17 @@ public:
     void setQuiet(bool quiet) { quiet_ = quiet; }
     const std::string& lastLine() const { return last_; }
     const std::string& history() const { return history_; }
+    // Errors written so far, and the last of them: soak runs watch these.
+    int errorCount() const { return errors_; }
+    const std::string& lastError() const { return lastError_; }
 
 private:
     std::FILE* file_ = nullptr;
     bool quiet_ = false;
     std::string last_;
     std::string history_;
+    int errors_ = 0;
+    std::string lastError_;
 };
 
 }  // namespace sr

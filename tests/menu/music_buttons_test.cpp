@@ -76,6 +76,22 @@ TEST_P(MusicButtons, StartsOnOtherwiseAndTheFirstPressTurnsItOff) {
     }
 }
 
+// The hacker's death takes the level music while the button still shows (found by the soak).
+TEST_P(MusicButtons, PressedAfterTheMusicIsGoneStillSwitchesTheChoice) {
+    build(3);
+    t.scene().destroy(source->object());
+    t.step();
+    ASSERT_FALSE(source);
+    durum->press();
+    EXPECT_FALSE(musicButton->caliyor());
+    EXPECT_EQ(durum->image, Sprite{menu_art::musicOff});
+    EXPECT_EQ(t.prefs.get("sarki"), 2);
+    durum->release();
+    durum->press();
+    EXPECT_TRUE(musicButton->caliyor());
+    EXPECT_EQ(t.prefs.get("sarki"), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Variants, MusicButtons,
                          ::testing::Values(Variant{MusicButtonKind::ackapamuzik, "ackapamuzik", 0.55f, true},
                                            Variant{MusicButtonKind::m2ackapa, "m2ackapa", 0.65f, false},
