@@ -16,6 +16,11 @@ namespace {
 
 // Behind everything that moves, in front of the backdrop and the far scenery.
 constexpr int kTerrainOrder = -1;
+// Push-down zones are a gust drawn over what passes through it.
+constexpr int kGustOrder = 5;
+// Snag surfaces are still water turned to purple goo.
+constexpr Color kSnagTint{1, 0.45f, 1, 1};
+constexpr Color kGustTint{1, 1, 1, 0.6f};
 // The grass strip along the top of the ground is one unit high (one 16-pixel tile).
 constexpr float kTopHeight = 1;
 
@@ -45,6 +50,12 @@ void dressTerrain(PrefabContext& ctx, Object& root) {
         tiles(root, sprite_names::terrain(sceneIndex, "stone"), size);
     } else if (tag == tags::kutuk) {
         tiles(root, sprite_names::terrain(sceneIndex, "log"), size);
+    } else if (tag == tags::takilma) {
+        tiles(root, sprite_names::terrain(sceneIndex, "water/0"), size).tint = kSnagTint;
+    } else if (tag == tags::deneme) {
+        SpriteDrawer& gust = tiles(root, "fx/fog", size);
+        gust.tint = kGustTint;
+        gust.sortingOrder = kGustOrder;
     }
 }
 

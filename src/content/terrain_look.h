@@ -6,8 +6,9 @@ class Object;
 class PrefabContext;
 
 // Gives a terrain rectangle the look of its season: ground shows its grass (or leaves, or
-// snow) along the top over its fill, stones and logs repeat their picture over the rectangle.
-// Polygons and the tags that stay unseen (markers, zones) get nothing.
+// snow) along the top over its fill, stones and logs repeat their picture over the rectangle,
+// snag surfaces show purple goo and push-down zones a gust of fog. Polygons and the
+// tags that stay unseen (markers) get nothing.
 void dressTerrain(PrefabContext& ctx, Object& root);
 
 }  // namespace sr

@@ -51,6 +51,8 @@ class Course:
         self.names = {}
         self.running = False
         self.landing = -100.0  # where the last jump comes down
+        self.jumps = []        # (take-off, landing) of every jump so far
+        self.flats = []        # (from, to, top) of every piece of ground
         self.m.rect("yer", -20, DEPTH, 20, -DEPTH, name="ground 0", layer="ground")
         self.m.rect("boundaryBlock", -16, 0, 1, 10, layer="scenery")
         self.m.point("hacker", start, 0, layer="flow")
@@ -73,9 +75,9 @@ class Course:
             self.running = True
 
     def stop_at(self, x):
-        if self.running:
-            self.step(f"when x >= {x:.2f}: release right")
-            self.running = False
+        self.run()
+        self.step(f"when x >= {x:.2f}: release right")
+        self.running = False
 
     def jump_at(self, x, lands=0.0, hold=None):
         """A running jump from x; `lands` is the height of the ground it comes down on, above
@@ -92,6 +94,7 @@ class Course:
             self.landing = x + RUN * hold
         else:
             self.landing = x + RUN * air
+        self.jumps.append((x, self.landing))
 
     def make_room(self, takeoff_offset):
         """Lengthens the ground before a piece whose jump starts `takeoff_offset` from the
@@ -103,6 +106,10 @@ class Course:
     # --- pieces -----------------------------------------------------------------------------
     def ground(self, length, name=None):
         self.m.rect("yer", self.x, DEPTH, length, self.top - DEPTH, name=name or self.name("ground "), layer="ground")
+        if self.flats and abs(self.flats[-1][1] - self.x) < 0.01 and self.flats[-1][2] == self.top:
+            self.flats[-1] = (self.flats[-1][0], self.x + length, self.top)
+        else:
+            self.flats.append((self.x, self.x + length, self.top))
         self.x += length
 
     def coins_line(self, x0, x1, y=CENTRE, spacing=2):
@@ -217,8 +224,192 @@ class Course:
         self.landing += 2  # the bounce
         self.ground(7)
 
+    def platform_gap(self, width, coins=3):
+        """Water too wide to jump, crossed on a moving platform flush with the ground. The
+        hacker waits at the edge, steps on when the platform comes, rides and steps off."""
+        self.make_room(-0.8)
+        edge = self.x
+        name = self.name("platform")
+        self.m.rect("su", edge, DEPTH, width, self.top - 1.5 - DEPTH, name=self.name("water "), layer="hazards")
+        y = self.top - 0.375
+        left = self.m.point("nokta", edge + 1.5, y, name=f"{name} left", layer="movers")
+        right = self.m.point("nokta", edge + width - 1.5, y, name=f"{name} right", layer="movers")
+        self.m.point("hareketliyer", edge + width - 1.5, y, name=name, props={"nokta1": left, "nokta2": right}, layer="movers")
+        for i in range(coins):
+            self.coin(edge + width * (i + 1) / (coins + 1), self.top + CENTRE + 1)
+        self.comment(f"{name}: step on at the left end, ride, step off at the right end")
+        self.stop_at(edge - 0.8)
+        self.step(f"when {name}.x - x <= 2.9: press right")
+        self.step(f"when x - {name}.x >= 0: release right")
+        self.step(f"when {name}.x >= {edge + width - 2.1:.2f}: press right")
+        self.running = True
+        self.landing = edge + width + 1
+        self.x += width
+
+    def lift_wall(self, height, length, coins=3):
+        """A wall `height` high (more than a jump) with a lift beside it. The hacker rides the
+        lift up, jumps onto the wall, runs along its top and drops back down at its end."""
+        self.make_room(-1.2)
+        name = self.name("lift")
+        shaft = self.x
+        self.m.rect("yer", shaft, DEPTH, 2, self.top - 1 - DEPTH, name=self.name("shaft "), layer="ground")
+        cx = shaft + 1
+        bottom = self.m.point("nokta", cx, self.top - 0.875, name=f"{name} bottom", layer="movers")
+        top = self.m.point("nokta", cx, self.top + height + 0.1, name=f"{name} top", layer="movers")
+        self.m.point("yukariassahareketliyer", cx, self.top + height + 0.1, name=name,
+                     props={"nokta1": bottom, "nokta2": top}, layer="movers")
+        self.comment(f"{name}: ride it up and jump onto the wall")
+        self.stop_at(shaft - 1.2)
+        self.step(f"when {name}.y <= {self.top - 0.2:.2f}: press right")
+        self.step(f"when x - {name}.x >= -0.2: release right")
+        self.step(f"when {name}.y >= {self.top + height - 0.5:.2f}: press right, tap jump")
+        self.running = True
+        self.x = shaft + 2
+        self.top += height
+        self.landing = self.x + 4
+        self.ground(length)
+        self.coins_line(self.x - length + 2, self.x - 1)
+        self.top -= height
+        self.landing = self.x + 3
+
+    def saw(self, span=3):
+        """A saw running to and fro on the ground over `span`; the hacker waits for it at the
+        far end and jumps it as it comes back."""
+        self.make_room(0)
+        name = self.name("saw")
+        # Its near end is 3.2 ahead of where the hacker waits (the saw stops about 0.4 short
+        # of each end); jumping as it turns at the far end clears it both ways.
+        left = self.x + 3.2
+        y = self.top + 0.9
+        a = self.m.point("nokta", left, y, name=f"{name} left", layer="movers")
+        b = self.m.point("nokta", left + span, y, name=f"{name} right", layer="movers")
+        self.m.point("cilgintestere", left + span, y, name=name, props={"nokta1": a, "nokta2": b}, layer="movers")
+        stand = self.x
+        self.comment(f"{name}: wait until it turns at the far end, then jump it")
+        self.stop_at(stand - 0.2)
+        self.step(f"when {name}.x <= {left + 1:.2f}")
+        self.step(f"when {name}.x >= {left + span - 0.4:.2f}: press right, tap jump")
+        self.running = True
+        self.landing = stand + 8.5
+        self.ground(3.2 + span + 5)
+
+    def launchers(self, count=2, spacing=4, height=9, wait=4):
+        """Spike launchers hanging over the path, dropping together every 2 s; the hacker waits
+        for a drop to land and runs under them."""
+        self.make_room(0)
+        stand = self.x
+        first = stand + wait
+        for i in range(count):
+            self.m.point("zdikenatan", first + i * spacing, self.top + height, name=self.name("launcher"), layer="hazards")
+        self.comment("launchers: wait for their spikes to land, then run under")
+        self.stop_at(stand - 0.2)
+        self.step(f"when zdiken.y <= {self.top + 1:.2f}: press right")
+        self.running = True
+        self.ground(wait + (count - 1) * spacing + 4)
+
+    def gust_hop(self, first=4, pillar=3, second=4):
+        """Two gaps around a narrow pillar; a gust over the pillar pushes the jump down onto it."""
+        self.gap(first, coins=3)
+        self.m.rect("deneme", self.x, self.top + 5.5, 2, 4, name=self.name("gust "), layer="hazards")
+        self.landing = self.x + 1.5
+        self.ground(pillar)
+        self.gap(second, coins=3)
+
+    def mud_gap(self, mud=2, width=4):
+        """Sticky mud before a gap: the hacker cannot jump in it, so it jumps mud and gap together."""
+        # The mud stands a little proud of the ground, so the jump starts before the hacker's
+        # capsule reaches it; mud and gap together must stay within a jump (6 at most).
+        self.make_room(-0.95)
+        self.m.rect("takilma", self.x, self.top - 0.2, mud, 0.5, name=self.name("mud "), props={"trigger": True}, layer="hazards")
+        edge = self.x
+        self.ground(mud)
+        self.run()
+        self.jump_at(edge - 0.95)
+        self.coins_arc(edge - 0.95, 3)
+        self.m.rect("su", self.x, DEPTH, width, self.top - 1.5 - DEPTH, name=self.name("water "), layer="hazards")
+        self.x += width
+
+    def snag_step(self, width=4, height=2.5):
+        """Water, then higher ground whose face is a snag: touch it and the hacker slides into
+        the water, so the jump must clear the edge."""
+        self.make_room(-0.45)
+        edge = self.x
+        self.m.rect("su", edge, DEPTH, width, self.top - 1.5 - DEPTH, name=self.name("water "), layer="hazards")
+        self.run()
+        self.jump_at(edge - 0.45, lands=height)
+        self.coins_arc(edge - 0.45, 3, spread=(0.3, 0.55))
+        self.x += width
+        self.m.rect("takilma", self.x - 0.3, self.top - 1.5, 0.3, height + 1.4, name=self.name("snag "), layer="hazards")
+        self.top += height
+
+    def police_chase(self, pieces, behind=7):
+        """A chase: a caller at the cursor switches on the chaser `behind` units back, which
+        jumps at a marker wherever the hacker jumps, runs through spikes (switching them off)
+        and stops at a marker after the last piece. `pieces` is a list of functions adding the
+        course of the chase; there is no waiting on the way."""
+        name = self.name("polis")
+        chaser = self.m.point("polis", self.x - behind, self.top, name=name, layer="enemies")
+        self.m.rect("poliscagir", self.x, self.top, 1, 6, name=f"{name} caller", props={"polis": chaser}, layer="markers")
+        self.comment(f"{name}: run and keep running")
+        self.run()
+        self.ground(6)
+        for piece in pieces:
+            before = len(self.route)
+            piece()
+            for line in self.route[before:]:
+                if "tap jump" in line:
+                    x = float(line.split(">=")[1].split()[0])
+                    self.m.rect("p_zipla", x + 0.2, self.top, 0.5, 4, name=f"{name} jump", layer="markers")
+        self.ground(4)
+        self.m.rect("polis_dur", self.x, self.top, 0.5, 4, name=f"{name} stop", layer="markers")
+        self.ground(4)
+
+    def goblin_arena(self):
+        """The goblin's arena: its stop line is x 272.24, so the arena stands where it does
+        whatever came before; the cursor must be left of x 250. A hidden log shuts the way back
+        once the hacker enters. The goblin chases at 4.5 u/s; the hacker waits for it, jumps
+        up as it comes and lands on its head, then runs past it while it blinks. Four stomps."""
+        if self.x > 250:
+            raise ValueError(f"level {self.level}: the goblin's arena needs the cursor left of x 250, not {self.x:.1f}")
+        self.ground(252 - self.x)
+        barrier = self.m.rect("kutuk", 252, self.top, 1, 4, name="barrier", layer="arena")
+        boss = self.m.point("goblin", 290, self.top, name="goblin", layer="arena")
+        self.m.rect("arena", 255, self.top, 1, 4, name="arena", props={"boss": boss, "barrier": barrier}, layer="arena")
+        self.x = 252
+        self.ground(76)
+        self.m.rect("yer", 328, self.top, 1, 10, name="arena wall", layer="ground")
+        self.m.point("goal", 312, self.top, layer="flow")
+        self.comment("the goblin walks in; continue starts the fight")
+        self.run()
+        self.step("when button continue: release right, tap continue")
+        self.running = False
+        toward = ["right", "left", "right", "left"]
+        for i, way in enumerate(toward):
+            self.comment(f"stomp {i + 1}: jump as it comes, land on its head, get past it")
+            if way == "right":
+                self.step("when goblin.x - x <= 3.5: tap jump")
+            else:
+                self.step("when x - goblin.x <= 3.5: tap jump")
+            if i < len(toward) - 1:
+                self.step(f"when landed: press {way}")
+                self.step(f"after 1.2: release {way}")
+        self.step("when completed")
+        self.step("when button next: end")
+
+    def ledge_here(self, width, coins=3, height=4):
+        """Flat ground with a ledge `height` above it, coins on the ledge for those who jump up."""
+        self.make_room(0)
+        self.ground(width + 6)
+        self.ledge(self.x - width - 3, self.top + height, width, coins=coins)
+
     def ledge(self, x, y, width, coins=0, tag="yer"):
-        """A floating ledge whose top is at y; coins along it."""
+        """A floating ledge whose top is at y; coins along it. It must hang over flat ground
+        that the hacker runs along without jumping, or it would knock the hacker's head."""
+        lo, hi = x - 1.5, x + width + 1.5
+        if not any(a <= lo and hi <= b for a, b, top in self.flats if y - top >= 3.5):
+            raise ValueError(f"level {self.level}: the ledge at x {x:.1f} does not hang over flat ground 3.5 below it")
+        if any(a < hi and lo < b for a, b in self.jumps):
+            raise ValueError(f"level {self.level}: the ledge at x {x:.1f} hangs over a jump")
         self.m.rect(tag, x, y - 0.5, width, 0.5, name=self.name("ledge "))
         for i in range(coins):
             self.coin(x + 0.75 + i * (width - 1.5) / max(coins - 1, 1), y + 1)
@@ -264,6 +455,7 @@ class Course:
 
     def finish(self, tmj, route):
         self.m.properties["canavarSayisi"] = float(self.enemies)
+        self.m.width = int(math.ceil(self.x)) + 2
         self.merge_ground()
         self.m.write(tmj)
         with open(route, "w") as f:
