@@ -14,6 +14,10 @@ Property values: float, int, bool, str, or an object returned by rect()/point() 
 An int stays an int; pass 2.0 for a float property.
 """
 import json
+import os
+import shutil
+import subprocess
+import tempfile
 
 CELL = 32
 
@@ -94,5 +98,14 @@ class TiledMap:
         return json.dumps(doc, indent=1, sort_keys=True) + "\n"
 
     def write(self, path):
+        """Writes the map; where Tiled is installed, through Tiled itself, so that opening the
+        file in Tiled and saving it again changes nothing."""
         with open(path, "w") as f:
             f.write(self.to_json())
+        if shutil.which("tiled"):
+            with tempfile.TemporaryDirectory() as tmp:
+                out = os.path.join(tmp, os.path.basename(path))
+                env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=tmp)
+                subprocess.run(["tiled", "--export-map", "json", path, out], check=True, env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                shutil.copyfile(out, path)
