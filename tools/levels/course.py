@@ -25,6 +25,8 @@ DEPTH = -8          # bottom of the ground
 WALKERS = {
     "robo": 3.0, "kupadam": 2.25, "toprakadam": 2.5, "uzayli": 2.5, "yesilcanavar": 2.0, "etyiyen": 2.75,
 }
+# Each boss's intro stop line and the terrain tag of its arena's barrier.
+BOSSES = {"goblin": (272.24, "kutuk"), "soldier": (243.5501, "diken"), "knight": (318.18, "tas")}
 SPEEDS = {"robo": 5, "kupadam": 5, "toprakadam": 5, "uzayli": 8, "yesilcanavar": 5, "etyiyen": 0}
 
 
@@ -364,22 +366,26 @@ class Course:
         self.m.rect("polis_dur", self.x, self.top, 0.5, 4, name=f"{name} stop", layer="markers")
         self.ground(4)
 
-    def goblin_arena(self):
-        """The goblin's arena: its stop line is x 272.24, so the arena stands where it does
-        whatever came before; the cursor must be left of x 250. A hidden log shuts the way back
-        once the hacker enters. The goblin chases at 4.5 u/s; the hacker waits for it, jumps
-        up as it comes and lands on its head, then runs past it while it blinks. Four stomps."""
-        if self.x > 250:
-            raise ValueError(f"level {self.level}: the goblin's arena needs the cursor left of x 250, not {self.x:.1f}")
-        self.ground(252 - self.x)
-        barrier = self.m.rect("kutuk", 252, self.top, 1, 4, name="barrier", layer="arena")
-        boss = self.m.point("goblin", 290, self.top, name="goblin", layer="arena")
-        self.m.rect("arena", 255, self.top, 1, 4, name="arena", props={"boss": boss, "barrier": barrier}, layer="arena")
-        self.x = 252
+    def boss_arena(self, boss="goblin"):
+        """A boss's arena. Its intro walks the boss in to its stop line (the goblin's x 272.24,
+        the soldier's 243.5501, the knight's 318.18), so the arena stands there whatever came
+        before; the cursor must be well left of it. A hidden barrier shuts the way back once the
+        hacker enters. The route is the goblin's fight: the boss chases at 4.5 u/s; the hacker
+        waits for it, jumps up as it comes and lands on its head, then runs past it while it
+        blinks; four stomps. The soldier shoots and the knight takes eight: their routes need
+        more than this."""
+        stop, barrier_tag = BOSSES[boss]
+        left = round(stop - 20)
+        if self.x > left - 2:
+            raise ValueError(f"level {self.level}: the {boss}'s arena needs the cursor left of x {left - 2}, not {self.x:.1f}")
+        self.ground(left - self.x)
+        barrier = self.m.rect(barrier_tag, left, self.top, 1, 4, name="barrier", layer="arena")
+        boss_object = self.m.point(boss, round(stop + 18), self.top, name=boss, layer="arena")
+        self.m.rect("arena", left + 3, self.top, 1, 4, name="arena", props={"boss": boss_object, "barrier": barrier}, layer="arena")
         self.ground(76)
-        self.m.rect("yer", 328, self.top, 1, 10, name="arena wall", layer="ground")
-        self.m.point("goal", 312, self.top, layer="flow")
-        self.comment("the goblin walks in; continue starts the fight")
+        self.m.rect("yer", self.x, self.top, 1, 10, name="arena wall", layer="ground")
+        self.m.point("goal", round(stop + 40), self.top, layer="flow")
+        self.comment(f"the {boss} walks in; continue starts the fight")
         self.run()
         self.step("when button continue: release right, tap continue")
         self.running = False
@@ -387,9 +393,9 @@ class Course:
         for i, way in enumerate(toward):
             self.comment(f"stomp {i + 1}: jump as it comes, land on its head, get past it")
             if way == "right":
-                self.step("when goblin.x - x <= 3.5: tap jump")
+                self.step(f"when {boss}.x - x <= 3.5: tap jump")
             else:
-                self.step("when x - goblin.x <= 3.5: tap jump")
+                self.step(f"when x - {boss}.x <= 3.5: tap jump")
             if i < len(toward) - 1:
                 self.step(f"when landed: press {way}")
                 self.step(f"after 1.2: release {way}")

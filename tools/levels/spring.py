@@ -499,7 +499,7 @@ def level10():
     c.gap(4)
     c.ground(8)
     c.coins_line(c.x - 6, c.x)
-    c.goblin_arena()
+    c.boss_arena("goblin")
     c.tree(300)
     return c
 
