@@ -26,6 +26,7 @@ const char* usageText() {
            "  --record FILE       write the button presses and releases to FILE\n"
            "  --replay FILE       play back a recorded FILE, checking it as it goes\n"
            "  --route FILE        play the route script FILE (record it with --record)\n"
+           "  --trace FILE        write where the hacker and the route's objects are after every frame\n"
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --log FILE          also write the diagnostic log to FILE\n"
            "  --check-levels [FILES]  check the given level files (default: all) and exit\n"
@@ -75,7 +76,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.seed = seed;
-        } else if (a == "--prefs" || a == "--map" || a == "--record" || a == "--replay" || a == "--route" || a == "--screenshot" || a == "--log") {
+        } else if (a == "--prefs" || a == "--map" || a == "--record" || a == "--replay" || a == "--route" || a == "--trace" || a == "--screenshot" || a == "--log") {
             const std::string* v = value(a == "--prefs" ? "a folder" : "a file");
             if (!v) return std::nullopt;
             if (v->empty()) {
@@ -87,6 +88,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                                   : a == "--record" ? cl.recordFile
                                   : a == "--replay" ? cl.replayFile
                                   : a == "--route"  ? cl.routeFile
+                                  : a == "--trace"  ? cl.traceFile
                                   : a == "--log"    ? cl.logFile
                                                     : cl.screenshotFile;
             target = *v;

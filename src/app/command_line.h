@@ -16,6 +16,7 @@ struct CommandLine {
     std::string recordFile;
     std::string replayFile;
     std::string routeFile;
+    std::string traceFile;
     std::string screenshotFile;
     std::string logFile;
     std::optional<double> soakSeconds;

@@ -49,6 +49,11 @@ RunDriver::RunDriver(const CommandLine& cl) : frames_(cl.frames), recordFile_(cl
         seed_ = cl.seed.value_or(1);
     }
     levelHash_ = levelHash(startScene_, map);
+    if (!cl.traceFile.empty()) {
+        trace_.open(cl.traceFile, std::ios::trunc);
+        if (!trace_) throw std::runtime_error(cl.traceFile + ": cannot be written");
+        if (route_) traced_ = route_->namedObjects();
+    }
     // Recording while a replay plays takes down its presses with fresh checks.
     if (!recordFile_.empty()) {
         recording_.emplace();
@@ -90,6 +95,7 @@ std::optional<std::string> RunDriver::beforeFrame(Game& game) {
 
 std::optional<std::string> RunDriver::afterFrame(Game& game) {
     const ReplayProbe probe = reportOf(game).probe;
+    if (trace_.is_open()) trace_ << traceLine(game, traced_) << '\n';
     if (recording_ && game.frameCount() % kCheckInterval == 0) recording_->checks.push_back({game.frameCount(), probe});
     if (player_) return player_->afterFrame(game, probe);
     return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,8 @@ private:
     std::string levelHash_;
     std::optional<ReplayPlayer> player_;
     std::optional<RouteRunner> route_;
+    std::ofstream trace_;
+    std::vector<std::string> traced_;
     std::optional<Replay> recording_;
 };
 

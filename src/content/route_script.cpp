@@ -1,5 +1,6 @@
 #include "content/route_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "content/run_report.h"
 #include "platform/game.h"
+#include "platform/physics.h"
 #include "platform/replay.h"
 #include "platform/ui.h"
 #include "player/hacker_script.h"
@@ -267,6 +269,35 @@ std::optional<std::string> RouteRunner::beforeFrame(Game& game) {
     if (static_cast<float>(game.frameCount()) * frameDelta_ > kLongestRun)
         return where(waiting) + ": still waiting after " + std::to_string(static_cast<int>(kLongestRun)) + " s";
     return std::nullopt;
+}
+
+std::vector<std::string> RouteRunner::namedObjects() const {
+    std::vector<std::string> names;
+    for (const Route::Step& step : route_.steps)
+        for (const Route::Condition& c : step.conditions)
+            for (const std::string* s : {&c.subject, &c.minus}) {
+                const auto dot = s->rfind('.');
+                if (dot == std::string::npos) continue;
+                const std::string name = s->substr(0, dot);
+                if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+            }
+    return names;
+}
+
+std::string traceLine(Game& game, const std::vector<std::string>& objects) {
+    std::string line = std::to_string(game.frameCount());
+    if (hacker_script* h = findHacker(game.scene())) {
+        const Vec3 p = h->object().position();
+        const Body* body = h->object().get<Body>();
+        const Vec2 v = body ? body->velocity() : Vec2{};
+        line += " x " + format(p.x) + " y " + format(p.y) + " vx " + format(v.x) + " vy " + format(v.y) + " gold " +
+                std::to_string(h->kayitlialtin) + " kills " + std::to_string(static_cast<int>(h->oldurulenSayisi)) +
+                (h->canJump() ? " landed" : " air") + (h->can <= 0 ? " dead" : "");
+    }
+    for (const std::string& name : objects)
+        if (Object* o = findObject(game.scene(), name))
+            line += " | " + name + " " + format(o->position().x) + " " + format(o->position().y);
+    return line;
 }
 
 bool RouteRunner::finished() const { return (ended_ || next_ >= route_.steps.size()) && tapped_.empty(); }

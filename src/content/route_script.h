@@ -72,6 +72,8 @@ public:
     bool finished() const;
 
     const Route& route() const { return route_; }
+    // The scene objects the route's conditions name ("lift1" of "lift1.y"), in order.
+    std::vector<std::string> namedObjects() const;
 
 private:
     bool holds(const Route::Condition& c, Game& game) const;
@@ -88,5 +90,9 @@ private:
     bool ended_ = false;
     std::vector<std::string> tapped_;  // released before the next frame
 };
+
+// One line of a run's trace: the hacker's centre, velocity, gold, kills and whether it may
+// jump, then the position of each named object that is in the scene.
+std::string traceLine(Game& game, const std::vector<std::string>& objects);
 
 }  // namespace sr
