@@ -153,7 +153,7 @@ class Course:
         """A stone (tas) or log (kutuk) on the ground, jumped over."""
         self.make_room(self.takeoff_for(0, height))
         left = self.x
-        self.m.rect(tag, left, self.top, width, height, name=self.name("stone " if tag == "tas" else "log "))
+        self.m.rect(tag, left, self.top, width, height, name=self.name({"tas": "stone ", "kutuk": "log "}.get(tag, "block ")))
         self.run()
         takeoff = self.takeoff_for(left, height)
         self.jump_at(takeoff)
@@ -344,10 +344,11 @@ class Course:
         self.m.rect("takilma", self.x - 0.3, self.top - 1.5, 0.3, height + 1.4, name=self.name("snag "), layer="hazards")
         self.top += height
 
-    def police_chase(self, pieces, behind=7):
+    def police_chase(self, pieces, behind=10):
         """A chase: a caller at the cursor switches on the chaser `behind` units back, which
         jumps at a marker wherever the hacker jumps, runs through spikes (switching them off)
-        and stops at a marker after the last piece. `pieces` is a list of functions adding the
+        and through the logs it breaks (`block("zipla_polis", ...)`, no marker there), and
+        stops at a marker after the last piece. `pieces` is a list of functions adding the
         course of the chase; there is no waiting on the way."""
         name = self.name("polis")
         chaser = self.m.point("polis", self.x - behind, self.top, name=name, layer="enemies")
@@ -357,9 +358,11 @@ class Course:
         self.ground(6)
         for piece in pieces:
             before = len(self.route)
+            objects = self.m.next_id
             piece()
+            breaks_through = any(o["type"] == "zipla_polis" and o["id"] >= objects for _, layer in self.m.layers for o in layer)
             for line in self.route[before:]:
-                if "tap jump" in line:
+                if "tap jump" in line and not breaks_through:
                     x = float(line.split(">=")[1].split()[0])
                     self.m.rect("p_zipla", x + 0.2, self.top, 0.5, 4, name=f"{name} jump", layer="markers")
         self.ground(4)
@@ -423,6 +426,17 @@ class Course:
     def text(self, words, x=None):
         """A short text shown at the top of the screen as the level starts."""
         self.m.point("shortText", 1 if x is None else x, 6, props={"text": words}, layer="flow")
+
+    def secret_coin(self, ahead=6):
+        """A switch on the way that brings out a hidden coin `ahead` further on, in the path."""
+        self.m.rect("switch", self.x, self.top, 1, 8, name=self.name("switch "),
+                    props={"evColu": self.m.point("coin", self.x + ahead, self.top + CENTRE, name=self.name("hidden coin "), layer="coins")},
+                    layer="scenery")
+        self.coins += 1
+
+    def fog(self, x):
+        """Mist that keeps pace with the hacker."""
+        self.m.point("fog", x, self.top + 2, layer="scenery")
 
     def tree(self, x, y=None):
         self.m.point("tree", x, (self.top if y is None else y) + 3, layer="scenery")

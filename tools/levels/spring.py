@@ -128,6 +128,7 @@ def level2():
     c.gap(4)
     c.ground(3)
     c.gap(4)
+    c.secret_coin()
     c.ground(12)
     c.ledge_here(5, coins=3, height=4)
     c.walker("yesilcanavar", zone=14)
@@ -146,7 +147,9 @@ def level3():
     """Spikes, and an enemy that stands still."""
     c = Course(3, 330)
     c.text("SPIKES HURT")
-    c.ground(16)
+    c.ground(8)
+    c.secret_coin()
+    c.ground(8)
     c.tree(5)
     c.spikes(2)
     c.ground(12)
@@ -394,6 +397,7 @@ def level8():
     """The fast walker; gusts that push a jump down; water."""
     c = Course(8, 330)
     c.text("FAST ONES")
+    c.fog(0)
     c.ground(16)
     c.tree(5)
     c.walker("uzayli", zone=14)
@@ -456,7 +460,7 @@ def level9():
         lambda: c.ground(8),
         lambda: c.gap(5),
         lambda: c.ground(8),
-        lambda: c.block("kutuk", 3, 1),
+        lambda: c.block("zipla_polis", 1, 1.5),
         lambda: c.ground(8),
         lambda: c.spikes(2),
         lambda: c.ground(6),
