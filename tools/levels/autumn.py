@@ -12,7 +12,7 @@ Autumn gives 120 s on the stopwatch; each route is meant to finish in about 60 t
 import os
 import sys
 
-from course import CENTRE, DEPTH, RUN, Course
+from course import BOSSES, CENTRE, DEPTH, RUN, Course
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
@@ -183,17 +183,19 @@ class Autumn(Course):
         self.ground(2 + length + 2)
 
     def soldier_arena(self):
-        """The soldier's arena: its stop line is x 243.5501, so the arena stands there whatever
-        came before; the cursor must be left of x 216. Hidden spikes shut the way back once
+        """The soldier's arena, laid out for its fight (the common boss arena's route is the
+        goblin's): its stop line is x 243.5501, so the arena stands there whatever came before;
+        the cursor must be left of x 216. Hidden spikes shut the way back once
         the hacker enters. The soldier shoots once at the start of the fight and once after
         its fourth blink; the hacker jumps the bullets. It chases at 4.5 u/s; the hacker waits,
         jumps up as it comes, lands on its head and runs past it while it blinks. Six stomps:
         five of 0.2 leave a sliver of health in float."""
         if self.x > 216:
             raise ValueError(f"level {self.level}: the soldier's arena needs the cursor left of x 216, not {self.x:.1f}")
+        stop, barrier_tag = BOSSES["soldier"]
         self.ground(219 - self.x)
-        barrier = self.m.rect("diken", 219, self.top, 1, 4, name="barrier", layer="arena")
-        boss = self.m.point("soldier", 252, self.top, name="soldier", layer="arena")
+        barrier = self.m.rect(barrier_tag, 219, self.top, 1, 4, name="barrier", layer="arena")
+        boss = self.m.point("soldier", round(stop + 8.5), self.top, name="soldier", layer="arena")
         self.m.rect("arena", 226, self.top, 1, 4, name="arena", props={"boss": boss, "barrier": barrier}, layer="arena")
         self.ground(300 - self.x)
         self.m.rect("yer", 276, self.top, 1, 12, name="arena wall", layer="ground")
