@@ -151,15 +151,6 @@ class Autumn(Course):
             self.coins_arc(takeoff, coins, spread=(0.35, 0.65))
         self.ground(width)
 
-    def zipla_log(self, width=2, height=1.5):
-        """A log the police break when they run into it; the hacker jumps it."""
-        self.make_room(self.takeoff_for(0, height))
-        left = self.x
-        self.m.rect("zipla_polis", left, self.top, width, height, name=self.name("police log "), layer="hazards")
-        self.run()
-        self.jump_at(self.takeoff_for(left, height))
-        self.ground(width)
-
     def tunnel(self, kind, length=14, props=None):
         """A low tunnel (too low to jump in) with an enemy walking in it: the hacker waits at
         its mouth and shocks the enemy as it comes. The shock costs 15 gold, which the coins
@@ -295,6 +286,10 @@ def level11():
     c.tree(c.x - 3)
     c.block("kutuk", 3, 1)
     c.ground(8)
+    c.gap(5)
+    c.ground(8)
+    c.walker("yesilcanavar", zone=13)
+    c.ground(6)
     c.decoration(c.x - 3)
     c.goal()
     return c
@@ -371,14 +366,14 @@ def level13():
     c.walker("toprakadam", zone=12)
     c.ground(6)
     c.block("tas", 2, 2)
-    c.ground(8)
+    c.ground(14)
     c.tree(c.x - 4)
     c.coins_line(c.x - 6, c.x)
-    c.police_chase([
+    c.police_chase(behind=8, pieces=[
         lambda: c.ground(10),
         lambda: c.block("tas", 2, 2),
         lambda: c.ground(8),
-        lambda: c.zipla_log(),
+        lambda: c.block("zipla_polis", 2, 1.5, coins=0),
         lambda: c.ground(8),
         lambda: c.gap(5),
         lambda: c.ground(8),
@@ -388,7 +383,7 @@ def level13():
         lambda: c.ground(10),
         lambda: c.drop(2),
         lambda: c.ground(8),
-        lambda: c.zipla_log(3, 2),
+        lambda: c.block("zipla_polis", 3, 2, coins=0),
         lambda: c.ground(8),
         lambda: c.gap(4),
         lambda: c.ground(6),
@@ -398,7 +393,7 @@ def level13():
         lambda: c.ground(8),
         lambda: c.gap(5),
         lambda: c.ground(8),
-        lambda: c.zipla_log(),
+        lambda: c.block("zipla_polis", 2, 1.5, coins=0),
         lambda: c.ground(8),
         lambda: c.block("tas", 2, 2),
         lambda: c.ground(8),
@@ -413,6 +408,10 @@ def level13():
     c.block("kutuk", 3, 1)
     c.ground(8)
     c.walker("robo", zone=13)
+    c.ground(6)
+    c.gap(5)
+    c.ground(6)
+    c.coins_line(c.x - 5, c.x)
     c.ground(6)
     c.gap(5)
     c.ground(8)
@@ -462,6 +461,10 @@ def level14():
     c.walker("robo", zone=13, props={"yon": -1})
     c.ground(6)
     c.launchers(count=3, spacing=4, wait=4)
+    c.ground(6)
+    c.block("tas", 2, 2)
+    c.ground(6)
+    c.launchers(count=2, spacing=3, wait=4)
     c.ground(6)
     c.coins_line(c.x - 5, c.x)
     c.decoration(c.x - 3)
@@ -514,6 +517,10 @@ def level15():
     c.gap(5)
     c.ground(8)
     c.walker_close("kupadam", zone=9)
+    c.gap(4)
+    c.ground(6)
+    c.coins_line(c.x - 5, c.x, spacing=1)
+    c.walker_close("yesilcanavar", zone=9)
     c.ground(6)
     c.tree(c.x - 3)
     c.goal()
@@ -576,7 +583,7 @@ def level17():
     c.ground(8)
     c.decoration(c.x - 4)
     c.ground(6)
-    c.police_chase([
+    c.police_chase(behind=7, pieces=[
         lambda: c.ground(10),
         lambda: c.snag(1, 2),
         lambda: c.ground(8),
@@ -586,7 +593,7 @@ def level17():
         lambda: c.ground(8),
         lambda: c.block("tas", 2, 2),
         lambda: c.ground(8),
-        lambda: c.zipla_log(),
+        lambda: c.block("zipla_polis", 2, 1.5, coins=0),
         lambda: c.ground(8),
         lambda: c.snag_step(4, 2),
         lambda: c.ground(10),
@@ -600,7 +607,7 @@ def level17():
         lambda: c.ground(8),
         lambda: c.mud_gap(2, 3),
         lambda: c.ground(8),
-        lambda: c.zipla_log(3, 2),
+        lambda: c.block("zipla_polis", 3, 2, coins=0),
         lambda: c.ground(8),
         lambda: c.spikes(2),
         lambda: c.ground(6),
@@ -618,7 +625,7 @@ def level17():
         lambda: c.ground(8),
         lambda: c.spikes(3),
         lambda: c.ground(8),
-        lambda: c.zipla_log(),
+        lambda: c.block("zipla_polis", 2, 1.5, coins=0),
         lambda: c.ground(8),
         lambda: c.snag(2, 2),
         lambda: c.ground(10),
@@ -631,6 +638,10 @@ def level17():
     c.gap(4)
     c.ground(8)
     c.walker("kupadam", zone=12)
+    c.ground(6)
+    c.snag(1, 2)
+    c.ground(8)
+    c.walker("robo", zone=13)
     c.ground(6)
     c.decoration(c.x - 3)
     c.goal()
@@ -683,6 +694,8 @@ def level18():
     c.ground(6)
     c.sleeper("etyiyen")
     c.ground(4)
+    c.saw_gate()
+    c.ground(6)
     c.tree(c.x - 3)
     c.goal()
     return c
