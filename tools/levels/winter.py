@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Lays out the winter levels 21 to 30 and their route scripts.
+
+    tools/levels/winter.py            # writes assets/levels/21.tmj ... 30.tmj and assets/routes/21.route ...
+    tools/levels/winter.py 23 24      # just these
+
+The level files are what the game reads and what Tiled edits; this script wrote their first
+layout together with the route that plays each one. After editing a level in Tiled, change it
+here too (or stop regenerating it), and record its playthrough again
+(tools/record_playthroughs.sh NN).
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from winter_course import G, Course  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
+
+def level21():
+    """Winter comes: snow, the winter backdrop, every walker once, gaps and stones."""
+    c = Course(21, 420)
+    c.ground(-20, 31)
+    c.hacker(4)
+    c.tree(-2)
+    c.coin_row(8, 16)
+    c.hop(20, 21.5, 1)
+    c.decoration(26)
+    c.gap(31, 35)
+    c.ground(35, 80)
+    c.ambush("toprakadam", 48)
+    c.coin_row(62, 70)
+    c.tree(66)
+    # Up onto a snowy shelf and down again.
+    c.ground(80, 96, top=G + 2.5)
+    c.jump(77.1, "up onto the shelf")
+    c.coin_row(83, 93, G + 4)
+    c.ground(96, 103)
+    c.gap(103, 107)
+    c.ground(107, 150)
+    c.ambush("yesilcanavar", 120)
+    c.hop(139, 140.5, 1.5)
+    c.ground(150, 175)
+    c.stomp_standing(163)
+    c.decoration(170)
+    c.gap(175, 180)
+    c.ground(180, 232)
+    c.ambush("kupadam", 196)
+    c.coin_row(214, 224)
+    c.tree(220)
+    c.gap(232, 236.5)
+    c.ground(236.5, 290)
+    c.ambush("robo", 250)
+    c.hop(274, 275.5, 2)
+    c.gap(290, 294)
+    c.ground(294, 376)
+    c.ambush("uzayli", 306)
+    c.coin_row(322, 330)
+    c.hop(334, 335.5, 1.5)
+    c.ambush("toprakadam", 352)
+    c.tree(371)
+    c.gap(376, 380)
+    c.ground(380, 420)
+    c.coin_row(384, 396)
+    c.decoration(400)
+    c.goal(408)
+    return c
+
+
+def level22():
+    """Snowballs: one rolls in a ditch under a bridge, where it cannot reach the hacker, then
+    they roll across the way and must be jumped as they come."""
+    c = Course(22, 430)
+    c.ground(-20, 30)
+    c.hacker(4)
+    c.tree(-3)
+    c.coin_row(8, 24)
+    # The ditch: a snowball rolls to and fro under the bridge.
+    c.ground(30, 46, top=G - 3.5, name="ditch")
+    c.block("yer", 30, G - 0.8, 46, G, "bridge")
+    c.snowball(31.5, 44.5, base=G - 3.5)
+    c.coin_row(32, 44)
+    c.ground(46, 100)
+    c.decoration(50)
+    c.snowball_crossing_arc(60, 72)
+    c.coin_row(76, 86)
+    c.gap(100, 104)
+    c.ground(104, 170)
+    c.snowball_crossing_arc(112, 128)
+    c.ambush("toprakadam", 145)
+    c.gap(170, 174.5)
+    c.ground(174.5, 250)
+    c.tree(178)
+    c.snowball_crossing_arc(184, 194)
+    c.hop(200, 201.5, 1.2)
+    c.snowball_crossing_arc(210, 224)
+    c.ambush("kupadam", 234)
+    c.gap(250, 254)
+    # A shelf with a snowball of its own.
+    c.ground(254, 262)
+    c.ground(262, 300, top=G + 2, name="shelf")
+    c.jump(259.2, "up onto the shelf")
+    c.snowball_crossing_arc(272, 286, base=G + 2)
+    c.ground(300, 372)
+    c.coin_row(302, 310)
+    c.ambush("yesilcanavar", 318)
+    c.snowball_crossing_arc(338, 352)
+    c.spike_bed(358, 361)
+    c.gap(372, 376)
+    c.ground(376, 430)
+    c.stomp_standing(388)
+    c.coin_row(394, 404)
+    c.tree(410)
+    c.goal(418)
+    return c
+
+
+def level23():
+    """Icy water: gaps, stone pillars to hop along, and platforms that carry the hacker over
+    the widest stretches."""
+    c = Course(23, 425)
+    c.ground(-20, 30)
+    c.hacker(4)
+    c.tree(-4)
+    c.coin_row(8, 24)
+    c.gap(30, 34.5)
+    c.ground(34.5, 60)
+    c.decoration(40)
+    c.coin_row(44, 54)
+    c.ride(60, 76)
+    c.ground(76, 100)
+    c.tree(84)
+    f = c.stepping_stones(100, [107.2, 115.0, 122.8])
+    c.ground(f, 160)
+    c.ambush("kupadam", 142)
+    c.gap(160, 165)
+    c.ground(165, 200)
+    c.hop(176, 177.5, 1.5)
+    c.coin_row(182, 192)
+    c.ride(200, 220, drop=1.0)
+    c.ground(220, 250)
+    c.ambush("robo", 230)
+    c.gap(250, 254.5)
+    c.ground(254.5, 280)
+    c.stomp_standing(268)
+    c.ride(280, 300)
+    c.ground(300, 318)
+    c.snowball_crossing_arc(303, 313)
+    f = c.stepping_stones(318, [325.2, 333.0])
+    c.ground(f, 380)
+    c.tree(344)
+    c.ambush("uzayli", 352)
+    c.gap(380, 385)
+    c.ground(385, 425)
+    c.coin_row(388, 400)
+    c.decoration(404)
+    c.goal(412)
+    return c
+
+
+LEVELS = {21: level21, 22: level22, 23: level23}
+
+
+def write(index):
+    tmj, route = LEVELS[index]().finish()
+    with open(os.path.join(ROOT, "assets", "levels", f"{index}.tmj"), "w") as f:
+        f.write(tmj)
+    with open(os.path.join(ROOT, "assets", "routes", f"{index}.route"), "w") as f:
+        f.write(route)
+
+
+if __name__ == "__main__":
+    for n in [int(a) for a in sys.argv[1:]] or sorted(LEVELS):
+        write(n)
