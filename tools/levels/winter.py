@@ -160,7 +160,104 @@ def level23():
     return c
 
 
-LEVELS = {21: level21, 22: level22, 23: level23}
+def level24():
+    """The winter police chase: once called, the chaser runs a little faster than the hacker,
+    so the hacker must not stop until the chaser's stop marker; it jumps at its markers and at
+    spikes, and breaks the logs in its way."""
+    c = Course(24, 490)
+    c.ground(-20, 60)
+    c.hacker(4)
+    c.tree(-3)
+    c.coin_row(8, 24)
+    c.ambush("toprakadam", 40)
+    c.gap(60, 64)
+    c.ground(64, 134)
+    c.hop(72, 73.5, 1.2)
+    c.snowball_crossing_arc(84, 96)
+    c.ambush("kupadam", 112)
+    c.gap(134, 138)
+    c.ground(138, o := 194)
+    c.stomp_standing(150)
+    c.coin_row(160, 176)
+    c.decoration(178)
+    # The chase, from the caller at o + 122.
+    o -= 134
+    c.chase_start(o + 122)
+    c.coin_row(o + 124, o + 130)
+    c.chase_gap(o + 134, o + 138.5)
+    c.ground(o + 138.5, o + 195)
+    c.chase_spikes(o + 150, o + 153)
+    c.chase_log(o + 164, o + 165)
+    c.chase_hop(o + 178, o + 179.5, 1.5)
+    c.chase_gap(o + 195, o + 200)
+    c.ground(o + 200, o + 256)
+    c.chase_spikes(o + 212, o + 215)
+    c.coin_row(o + 219, o + 225)
+    c.chase_log(o + 230, o + 231)
+    c.chase_hop(o + 243, o + 244.5, 2)
+    c.chase_gap(o + 256, o + 260)
+    c.ground(o + 260, o + 300)
+    c.chase_hop(o + 270, o + 271.5, 1.2)
+    c.chase_spikes(o + 284, o + 287.5)
+    c.chase_gap(o + 300, o + 304.5)
+    c.ground(o + 304.5, 490)
+    c.chase_log(o + 316, o + 317)
+    c.coin_row(o + 322, o + 330)
+    c.chase_end(o + 336)
+    # A breather.
+    c.tree(o + 346)
+    c.ambush("yesilcanavar", o + 362)
+    c.coin_row(o + 376, o + 386)
+    c.decoration(o + 390)
+    c.goal(o + 402)
+    return c
+
+
+def level25():
+    """Spike launchers: the first drops its spikes on a roof over the way, where they cannot
+    reach the hacker; the rest drop them on the way, between snowballs."""
+    c = Course(25, 440)
+    c.ground(-20, 52)
+    c.hacker(4)
+    c.tree(-3)
+    c.coin_row(8, 24)
+    c.launcher(40, G + 8.5)
+    c.block("yer", 37.5, G + 4.5, 42.5, G + 5.2, "roof")
+    c.coin_row(36, 44)
+    c.gap(52, 56)
+    c.ground(56, 150)
+    c.launcher_pass(70)
+    c.snowball_crossing_arc(82, 94)
+    c.launcher_pass(110)
+    c.launcher(117, G + 8.5)
+    c.coin_row(106, 120)
+    c.ambush("kupadam", 138)
+    c.gap(150, 154.5)
+    c.ground(154.5, 280)
+    c.snowball_crossing_arc(162, 176)
+    c.launcher_pass(190)
+    c.hop(200, 201.5, 1.5)
+    c.ambush("robo", 216)
+    c.launcher_pass(240)
+    c.launcher(247, G + 8.5)
+    c.coin_row(236, 250)
+    c.snowball_crossing_arc(257, 270)
+    c.gap(280, 284)
+    c.ground(284, 390)
+    c.tree(288)
+    c.stomp_standing(300)
+    c.launcher_pass(320)
+    c.snowball_crossing_arc(334, 348)
+    c.ambush("yesilcanavar", 362)
+    c.gap(390, 394.5)
+    c.ground(394.5, 440)
+    c.coin_row(398, 410)
+    c.decoration(414)
+    c.goal(425)
+    return c
+
+
+LEVELS = {21: level21, 22: level22, 23: level23, 24: level24, 25: level25}
 
 
 def write(index):
