@@ -263,24 +263,30 @@ class Course:
         """A snowball rolling between a and b: the hacker waits left of it until it turns at
         b, then runs at it and jumps it as it passes."""
         name = self.snowball(a, b, base=base)
+        self.crossing(name, a, b, 8)
+        return name
+
+    def saw_crossing(self, a, b, base=G):
+        """A saw running along the ground between a and b, crossed like a snowball."""
+        y = base + 1.05
+        name = self.saw([(a, y), (b, y)])
+        self.crossing(name, a, b, 5)
+        return name
+
+    def crossing(self, name, a, b, speed):
         wait = a - 2.5
         self.stop(wait, f"wait for {name}")
         self.when(f"{name}.x >= {fmt(b - 0.35)}", "press right", f"{name} turns at its far end")
-        meet = (b - wait) / (RUN + 8)
+        meet = (b - wait) / (RUN + speed)
         self.jump(wait + RUN * max(0.05, meet - 0.5), f"over {name}")
-        return name
 
-    def ride(self, e, f, base=G):
-        """Water from e to f crossed on a platform level with the ground."""
-        self.water(e, f)
-        y = base - 0.375
-        name = self.platform(e + 1.5, f - 1.5, y)
-        self.stop(e - 0.8, f"wait for {name}")
-        self.when(f"{name}.x >= {fmt(f - 2.2)}", "release right", f"{name} at the far side")
-        self.when(f"{name}.x <= {fmt(e + 3.3)}", "press right", f"{name} coming in")
-        self.stop(e + 1.3, f"ride {name}")
-        self.when(f"{name}.x >= {fmt(f - 2.2)}", "press right", "step off")
-        self.coin_row(e + 2, f - 2, base + 1.5, 1.5)
+    def saw_gate(self, x, y_low, y_high, base=G):
+        """A saw going up and down across the way at x: the hacker waits until it has gone up
+        and runs under it."""
+        name = self.saw([(x, y_high), (x, y_low)], start=(x, y_high))
+        self.stop(x - 3, f"wait for {name}")
+        self.when(f"{name}.y <= {fmt(y_low + 0.4)}", "release right", f"{name} down")
+        self.when(f"{name}.y >= {fmt(base + 4.4)}", "press right", f"{name} going up: under it")
         return name
 
     def launcher_pass(self, x, base=G, wait_left=2.5):
