@@ -257,7 +257,95 @@ def level25():
     return c
 
 
-LEVELS = {21: level21, 22: level22, 23: level23, 24: level24, 25: level25}
+def level26():
+    """All six enemies, first one by one, then on shelves and two to a stretch."""
+    c = Course(26, 470)
+    c.ground(-20, 62)
+    c.hacker(4)
+    c.tree(-3)
+    c.coin_row(8, 16)
+    c.ambush("robo", 26)
+    c.ambush("kupadam", 44)
+    c.gap(62, 66)
+    c.ground(66, 128)
+    c.ambush("toprakadam", 76)
+    c.ambush("yesilcanavar", 94)
+    c.stomp_standing(114)
+    c.gap(128, 132.5)
+    c.ground(132.5, 170)
+    c.ambush("uzayli", 143)
+    # Up on a shelf: a walker up there and another below it.
+    c.ground(170, 214, top=G + 2.5, name="shelf")
+    c.jump(167.1, "up onto the shelf")
+    c.ambush("toprakadam", 184, base=G + 2.5)
+    c.coin_row(200, 210, G + 4)
+    c.ground(214, 270)
+    c.ambush("kupadam", 224)
+    c.hop(244, 245.5, 1.5)
+    c.stomp_standing(258)
+    c.gap(270, 275)
+    c.ground(275, 340)
+    c.tree(278)
+    c.ambush("robo", 290)
+    c.ambush("uzayli", 306)
+    c.gap(340, 344)
+    c.ground(344, 400)
+    c.ambush("yesilcanavar", 356)
+    c.ambush("kupadam", 374)
+    c.spike_bed(392, 395)
+    c.ground(400, 470)
+    c.stomp_standing(406)
+    c.ambush("toprakadam", 420)
+    c.coin_row(436, 444)
+    c.decoration(446)
+    c.goal(456)
+    return c
+
+
+def level27():
+    """Lifts over spikes: the lifts rise out of spiked pits to ledges too high to jump to."""
+    c = Course(27, 460)
+    c.ground(-20, 44)
+    c.hacker(4)
+    c.tree(-3)
+    c.coin_row(8, 24)
+    c.hop(30, 31.5, 1.2)
+    # The first lift rises out of a pit without spikes.
+    f = c.lift_up(44, G + 5, spikes=False)
+    c.ground(f, 72, top=G + 5, name="ledge")
+    c.coin_row(f + 2, 66, G + 6.5)
+    c.gap(72, 76.5, base=G + 5)
+    c.ground(76.5, 92, top=G + 5, name="ledge")
+    c.ground(92, 122)
+    c.ambush("toprakadam", 104)
+    f = c.lift_up(122, G + 5)
+    c.ground(f, 164, top=G + 5, name="ledge")
+    c.ambush("yesilcanavar", 142, base=G + 5)
+    c.ground(164, 196)
+    c.spike_bed(174, 177.5)
+    f = c.lift_up(196, G + 5.5)
+    c.ground(f, 226, top=G + 5.5, name="ledge")
+    c.coin_row(f + 2, 220, G + 7)
+    c.ground(226, 290)
+    c.tree(242)
+    c.ambush("robo", 262)
+    f = c.lift_up(290, G + 4.5)
+    c.ground(f, 316, top=G + 4.5, name="ledge")
+    c.gap(316, 320, base=G + 4.5)
+    c.ground(320, 334, top=G + 4.5, name="ledge")
+    c.ground(334, 372)
+    c.ambush("kupadam", 350)
+    f = c.lift_up(372, G + 5)
+    c.ground(f, 400, top=G + 5, name="ledge")
+    c.spike_bed(388, 391, base=G + 5)
+    c.ground(400, 460)
+    c.stomp_standing(414)
+    c.coin_row(424, 436)
+    c.decoration(440)
+    c.goal(450)
+    return c
+
+LEVELS = {21: level21, 22: level22, 23: level23, 24: level24, 25: level25, 26: level26, 27: level27}
 
 
 def write(index):

@@ -333,18 +333,32 @@ class Course:
         self.step("press right, tap jump", "to the far side")
         return f
 
-    def lift_up(self, x, y_high, base=G, coins=True):
-        """A lift from the ground up to a ledge on its right whose top is y_high."""
-        name = self.lift(x, base - 0.375, y_high - 0.375)
-        self.stop(x - 1.9, f"wait for {name}")
-        self.when(f"{name}.y >= {fmt(y_high - 0.7)}", "release right", f"{name} at the top")
-        self.when(f"{name}.y <= {fmt(base + 0.1)}", "press right", f"{name} coming down")
-        self.stop(x - 0.2, f"ride {name}")
-        self.when(f"{name}.y >= {fmt(y_high - 0.6)}", "press right", "off onto the ledge")
-        if coins:
-            for k in range(3):
-                self.coin(x, base + 2.5 + (y_high - base) * k / 3)
-        return name
+    def lift_up(self, e, y_high, base=G, spikes=True):
+        """The ground ends at e; past a pit (spiked, unless `spikes` is clear) a lift rises to a
+        ledge on its right whose top is y_high. The hacker stands at the edge until the lift
+        has started down from the top and jumps so as to land on it at the bottom, rides up and
+        steps off onto the ledge. Returns where the ledge begins."""
+        x = e - 0.6 + 7.7
+        f = x + 1.35
+        low, high = base - 0.375, y_high - 0.375
+        self.ground(e, f, top=base - 3, name="pit")
+        if spikes:
+            self.spikes(e, f, base - 3)
+        # A mover turns about 0.35 short of its waypoints, so these lie that far beyond the
+        # heights where the lift should stop.
+        name = self.lift(x, low - 0.35, high + 0.35)
+        self.stop(e - 0.6, f"wait for {name}")
+        self.when(f"{name}.y >= {fmt(high - 0.2)}", "release right", f"{name} at the top")
+        rise = y_high - base
+        if rise >= 5.25:
+            self.when(f"{name}.y <= {fmt(low + 5.25)}", "press right, tap jump", f"onto {name} as it comes down")
+        else:
+            self.step(f"after {fmt(1.05 - rise / 5)}: press right, tap jump", f"onto {name} as it comes down")
+        self.when("after 0.5 and landed", "release right", f"ride {name}")
+        self.when(f"{name}.y >= {fmt(high - 0.3)}", "press right", "off onto the ledge")
+        for k in range(3):
+            self.coin(x, base + 2 + rise * k / 3)
+        return f
 
     # --- the police chase: the hacker never stops, the chaser jumps where it does ----------
 
