@@ -80,7 +80,8 @@ TEST_P(Playthroughs, CompleteTheirLevelFromAFreshStore) {
     ASSERT_EQ(p.run.exitCode, 0) << p.run.output;
     ASSERT_EQ(p.outcome, "completed") << p.run.output;
     EXPECT_EQ(p.scene, level);
-    EXPECT_EQ(p.saved.at("levelsayisi"), std::min(level + 1, 30));
+    // The final device raises the count past the last level too: 31 after level 30.
+    EXPECT_EQ(p.saved.at("levelsayisi"), level + 1);
     EXPECT_EQ(p.saved.at("yildiz" + std::to_string(level)), std::min(p.stars, 3));
     EXPECT_EQ(p.saved.at("altin"), p.gold);
     if (level == 30) {

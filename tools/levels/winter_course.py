@@ -7,7 +7,7 @@ world units; the ground's top is at y = G unless a piece says otherwise.
 
 import collections
 
-from tmj import Map
+from tiled_map import TiledMap
 
 G = 2.0  # top of the ground
 BOTTOM = -10.0  # bottom of the ground and the water, below the camera's lowest view
@@ -41,11 +41,20 @@ class Course:
     def __init__(self, index, length):
         self.index = index
         self.length = length
-        self.map = Map(length, HEIGHT)
+        self.map = TiledMap(length, HEIGHT)
+        self.layer = "terrain"
         self.steps = []
         self.counts = collections.Counter()
         self.enemies = 0
         self.coins = 0
+
+    def _rect(self, kind, x0, y0, x1, y1, name="", props=None):
+        """A rectangle from its bottom-left (x0, y0) to its top-right (x1, y1)."""
+        assert x1 > x0 and y1 > y0, (kind, name, x0, y0, x1, y1)
+        return self.map.rect(kind, x0, y0, x1 - x0, y1 - y0, name, props, self.layer)
+
+    def _point(self, kind, x, y, name="", props=None):
+        return self.map.point(kind, x, y, name, props, self.layer)
 
     # --- names, route ---------------------------------------------------------------------
 
@@ -54,7 +63,7 @@ class Course:
         return f"{base}{self.counts[base]}"
 
     def step(self, line, comment=None):
-        self.steps.append(line if not comment else f"{line:<44}# {comment}")
+        self.steps.append(line if not comment else f"{line:<43} # {comment}")
 
     def when(self, condition, actions, comment=None):
         self.step(f"when {condition}: {actions}", comment)
@@ -75,39 +84,39 @@ class Course:
     # --- terrain --------------------------------------------------------------------------
 
     def ground(self, x0, x1, top=G, name="ground", kind="yer"):
-        self.map.use("terrain")
-        self.map.rect(kind, x0, BOTTOM, x1, top, name)
+        self.layer = "terrain"
+        self._rect(kind, x0, BOTTOM, x1, top, name)
 
     def block(self, kind, x0, y0, x1, y1, name=""):
-        self.map.use("terrain")
-        return self.map.rect(kind, x0, y0, x1, y1, name)
+        self.layer = "terrain"
+        return self._rect(kind, x0, y0, x1, y1, name)
 
     def water(self, x0, x1, top=1.0, name="water"):
-        self.map.use("terrain")
-        self.map.rect("su", x0, BOTTOM, x1, top, name)
+        self.layer = "terrain"
+        self._rect("su", x0, BOTTOM, x1, top, name)
 
     def stone(self, x0, x1, h, base=G, name="stone"):
-        self.map.use("terrain")
-        return self.map.rect("tas", x0, base, x1, base + h, name)
+        self.layer = "terrain"
+        return self._rect("tas", x0, base, x1, base + h, name)
 
     def log(self, x0, x1, base=G, name="log"):
-        self.map.use("terrain")
-        return self.map.rect("kutuk", x0, base, x1, base + 0.5, name)
+        self.layer = "terrain"
+        return self._rect("kutuk", x0, base, x1, base + 0.5, name)
 
     def spikes(self, x0, x1, base=G, name="spikes"):
-        self.map.use("objects")
-        return self.map.rect("diken", x0, base, x1, base + 0.6, name)
+        self.layer = "objects"
+        return self._rect("diken", x0, base, x1, base + 0.6, name)
 
     def marker(self, x, base=G, name="turn"):
-        self.map.use("terrain")
-        return self.map.rect("don", x - 0.25, base, x + 0.25, base + 4, name)
+        self.layer = "terrain"
+        return self._rect("don", x - 0.25, base, x + 0.25, base + 4, name)
 
     # --- scenery --------------------------------------------------------------------------
 
     def coin(self, x, y):
-        self.map.use("objects")
+        self.layer = "objects"
         self.coins += 1
-        self.map.point("coin", x, y, self.name("coin"))
+        self._point("coin", x, y, self.name("coin"))
 
     def coin_row(self, x0, x1, y=G + 1.5, gap=1.25):
         n = max(1, int(round((x1 - x0) / gap)))
@@ -125,24 +134,24 @@ class Course:
         return max(0.0, 3.85 - 13.5 * (t - 0.508) ** 2)
 
     def tree(self, x, base=G):
-        self.map.use("objects")
-        self.map.point("tree", x, base, self.name("tree"))
+        self.layer = "objects"
+        self._point("tree", x, base, self.name("tree"))
 
     def decoration(self, x, base=G):
-        self.map.use("objects")
-        self.map.point("decoration", x, base, self.name("decoration"))
+        self.layer = "objects"
+        self._point("decoration", x, base, self.name("decoration"))
 
     # --- the hacker and the goal ----------------------------------------------------------
 
     def hacker(self, x, base=G):
-        self.map.use("objects")
-        self.map.point("hacker", x, base, "hacker")
+        self.layer = "objects"
+        self._point("hacker", x, base, "hacker")
         self.step(f"level {self.index}")
         self.step("press right", "run")
 
     def goal(self, x, base=G, kind="goal"):
-        self.map.use("objects")
-        self.map.point(kind, x, base, "goal")
+        self.layer = "objects"
+        self._point(kind, x, base, "goal")
         self.when("completed", "release right", "the goal")
         self.when("button next", "end", "the completion panel")
 
@@ -155,32 +164,32 @@ class Course:
         name = self.name(kind)
         self.marker(left, base, f"{name} turn left")
         self.marker(right, base, f"{name} turn right")
-        self.map.use("objects")
-        self.map.point(kind, x, base, name, props)
+        self.layer = "objects"
+        self._point(kind, x, base, name, props)
         self.enemies += 1
         reach = 0.25 + 0.3 * w  # the marker's half width and the head's
         return name, left + reach, right - reach
 
     def standing(self, x, base=G, props=None):
         name = self.name("etyiyen")
-        self.map.use("objects")
-        self.map.point("etyiyen", x, base, name, props)
+        self.layer = "objects"
+        self._point("etyiyen", x, base, name, props)
         self.enemies += 1
         return name
 
     # --- movers and hazards ---------------------------------------------------------------
 
     def waypoint(self, x, y, name):
-        self.map.use("objects")
-        return self.map.point("nokta", x, y, name)
+        self.layer = "objects"
+        return self._point("nokta", x, y, name)
 
     def mover(self, kind, base, start, points):
         name = self.name(base)
         refs = {}
         for i, (x, y) in enumerate(points, start=1):
-            refs[f"nokta{i}"] = ("object", self.waypoint(x, y, f"{name} nokta{i}"))
-        self.map.use("objects")
-        self.map.point(kind, start[0], start[1], name, refs)
+            refs[f"nokta{i}"] = self.waypoint(x, y, f"{name} nokta{i}")
+        self.layer = "objects"
+        self._point(kind, start[0], start[1], name, refs)
         return name
 
     def platform(self, x_left, x_right, y):
@@ -200,8 +209,8 @@ class Course:
         return self.mover("cilgintestere", "saw", start or points[-1], points)
 
     def launcher(self, x, y):
-        self.map.use("objects")
-        return self.map.point("zdikenatan", x, y, self.name("launcher"))
+        self.layer = "objects"
+        return self._point("zdikenatan", x, y, self.name("launcher"))
 
     # --- patterns: a piece of course and the steps that pass it ---------------------------
 
@@ -241,7 +250,7 @@ class Course:
         lo = s - 2.5
         p = dict(props or {})
         if kind == "robo":
-            p["yon"] = ("int", -1)
+            p["yon"] = -1
         name, lo_c, hi_c = self.walker(kind, (lo + hi) / 2, lo - reach, hi + reach, base, p)
         wait = lo - 2.5
         self.stop(wait, f"wait for {name}")
@@ -303,7 +312,7 @@ class Course:
 
     def ride(self, e, f, base=G, drop=0.0):
         """Water from e to f crossed on a platform whose top is `drop` below the ground: the
-        hacker steps (or drops) onto it as it comes in and steps (or jumps) off at the far side."""
+        hacker steps (or drops) onto it as it comes in and jumps off to the far side."""
         y = base - drop - 0.375
         # Clear of the water: a mover that overlaps solid ground is pushed out of it by the
         # physics on every step and bumps its rider.
@@ -313,8 +322,8 @@ class Course:
         self.when(f"{name}.x >= {fmt(f - 2.2)}", "release right", f"{name} at the far side")
         self.when(f"{name}.x <= {fmt(e + 3.3)}", "press right", f"{name} coming in")
         self.stop(e + 1.3, f"ride {name}")
-        off = "press right" if drop < 0.3 else "press right, tap jump"
-        self.when(f"{name}.x >= {fmt(f - 2.2)}", off, "off at the far side")
+        # Walking off would leave the hacker short of the far side once the platform turns.
+        self.when(f"{name}.x >= {fmt(f - 5.5)}", "press right, tap jump", "jump off to the far side")
         self.coin_row(e + 2.5, f - 2.5, base - drop + 1.5, 1.5)
         return name
 
@@ -364,15 +373,15 @@ class Course:
 
     def chase_start(self, x_caller, behind=11.0, base=G):
         """The caller's trigger at x_caller and the chaser `behind` units left of it."""
-        self.map.use("objects")
-        police = self.map.point("polis", x_caller - behind, base, "polis")
-        self.map.rect("poliscagir", x_caller, base, x_caller + 0.5, base + 5, "police caller",
-                      {"polis": ("object", police)})
+        self.layer = "objects"
+        police = self._point("polis", x_caller - behind, base, "polis")
+        self._rect("poliscagir", x_caller, base, x_caller + 0.5, base + 5, "police caller",
+                      {"polis": police})
 
     def police_marker(self, take_off, base=G):
         """A jump marker where the chaser's front meets it with its centre at take_off."""
-        self.map.use("terrain")
-        self.map.rect("p_zipla", take_off + 0.7, base, take_off + 1.0, base + 4, "police jump")
+        self.layer = "terrain"
+        self._rect("p_zipla", take_off + 0.7, base, take_off + 1.0, base + 4, "police jump")
 
     def chase_gap(self, x0, x1, base=G):
         self.gap(x0, x1, base)
@@ -388,18 +397,50 @@ class Course:
 
     def chase_log(self, x0, x1, h=1.0, base=G):
         """A log the chaser breaks by running into it; the hacker jumps it."""
-        self.map.use("terrain")
-        self.map.rect("zipla_polis", x0, base, x1, base + h, "police log")
+        self.layer = "terrain"
+        self._rect("zipla_polis", x0, base, x1, base + h, "police log")
         take_off = x0 - 0.7 - 1.2
         self.jump(take_off, f"over the log at {fmt(x0)}")
         self.coin_arc(take_off, base)
 
     def chase_end(self, x, base=G):
-        self.map.use("terrain")
-        self.map.rect("polis_dur", x, base, x + 0.5, base + 5, "police stop")
+        self.layer = "terrain"
+        self._rect("polis_dur", x, base, x + 0.5, base + 5, "police stop")
+
+    # --- the knight's arena --------------------------------------------------------------
+
+    def knight_arena(self, stomps=8, base=G):
+        """The last arena: the barrier of stones closes behind the hacker, the knight walks in
+        from the right to its intro's stop line (x 318.18) and, after the continue button,
+        follows the hacker. The hacker waits at one wall, jumps as the knight comes and lands on
+        its head, runs past it while it blinks and waits at the other wall."""
+        left, right = 304.5, 330
+        self.ground(right, right + 1, top=base + 12, name="arena wall")
+        barrier = self.block("tas", left - 1, base, left, base + 9, "barrier")
+        self.layer = "objects"
+        knight = self._point("knight", 327, base, "knight")
+        self._rect("arena", 307, base, 307.5, base + 6, "arena", {"barrier": barrier, "boss": knight})
+        self.map.point("finalGoal", 328, base, "goal", layer="objects")
+        self.when("button continue", "release right, tap continue", "the knight has come in")
+        at_left, at_right = left + 0.7, right - 0.7
+        reach = 4.05  # the knight walks 4.5 a second; the hacker comes down on its head
+        self.step("press left")
+        self.when(f"x <= {fmt(at_left + 0.2)}", "release left", "at the barrier")
+        for k in range(stomps):
+            if k % 2 == 0:
+                self.when(f"knight.x <= {fmt(at_left + reach)}", "tap jump", f"stomp {k + 1}")
+                self.step("after 0.8: press right", "past the knight while it blinks")
+                self.when(f"x >= {fmt(at_right - 0.3)}", "release right", "at the wall")
+            else:
+                self.when(f"knight.x >= {fmt(at_right - reach)}", "tap jump", f"stomp {k + 1}")
+                self.step("after 0.8: press left", "past the knight while it blinks")
+                self.when(f"x <= {fmt(at_left + 0.2)}", "release left", "at the barrier")
+        self.when("completed", "release left", "the knight is down")
+        self.when("button next", "end", "after the credits, the completion panel")
+        self.coin_row(left + 2, right - 2, base + 6.5, 2)
 
     # --- output ---------------------------------------------------------------------------
 
     def finish(self):
-        self.map.prop("canavarSayisi", "float", float(self.enemies))
-        return self.map.text(), "\n".join(self.steps) + "\n"
+        self.map.properties["canavarSayisi"] = float(self.enemies)
+        return self.map.to_json(), "\n".join(self.steps) + "\n"
