@@ -6,6 +6,7 @@ world units; the ground's top is at y = G unless a piece says otherwise.
 """
 
 import collections
+import math
 
 from tiled_map import TiledMap
 
@@ -18,17 +19,14 @@ ENEMY_SIZE = {"robo": (2.25, 3), "kupadam": (2, 2.25), "toprakadam": (2, 2.5), "
               "yesilcanavar": (2, 2), "etyiyen": (2, 2.75)}
 ENEMY_SPEED = {"robo": 5, "kupadam": 5, "toprakadam": 5, "uzayli": 8, "yesilcanavar": 5, "etyiyen": 0}
 
-# The hacker's jump from flat ground, measured: seconds after take-off at which the feet come
-# down through a height above the take-off, and how far a full run carries meanwhile.
-RUN = 7.5
+RUN = 7.5  # the hacker's running speed
 # Launchers hang this far above their ground, all of them: their spikes then fall in step.
 LAUNCH_HEIGHT = 8.5
 
 
 def fall_time(h):
     """Seconds from take-off until the feet come down through height h (0 to 3.8)."""
-    # Fitted to the measured jump: apex 3.85 at 0.508 s, back on the ground at 1.05 s.
-    import math
+    # Fitted to a measured jump: apex 3.85 at 0.508 s, back on the ground at 1.05 s.
     return 0.508 + math.sqrt(max(0.0, 3.85 - h) / 13.5)
 
 
@@ -99,10 +97,6 @@ class Course:
         self.layer = "terrain"
         return self._rect("tas", x0, base, x1, base + h, name)
 
-    def log(self, x0, x1, base=G, name="log"):
-        self.layer = "terrain"
-        return self._rect("kutuk", x0, base, x1, base + 0.5, name)
-
     def spikes(self, x0, x1, base=G, name="spikes"):
         self.layer = "objects"
         return self._rect("diken", x0, base, x1, base + 0.6, name)
@@ -158,17 +152,14 @@ class Course:
     # --- enemies --------------------------------------------------------------------------
 
     def walker(self, kind, x, left, right, base=G, props=None):
-        """A walking enemy at x between turn markers centred at left and right. Returns its
-        name and the range its centre walks in."""
-        w, _ = ENEMY_SIZE[kind]
+        """A walking enemy at x between turn markers centred at left and right."""
         name = self.name(kind)
         self.marker(left, base, f"{name} turn left")
         self.marker(right, base, f"{name} turn right")
         self.layer = "objects"
         self._point(kind, x, base, name, props)
         self.enemies += 1
-        reach = 0.25 + 0.3 * w  # the marker's half width and the head's
-        return name, left + reach, right - reach
+        return name
 
     def standing(self, x, base=G, props=None):
         name = self.name("etyiyen")
@@ -221,11 +212,11 @@ class Course:
         if coins:
             self.coin_arc(x0 - take_off, base)
 
-    def hop(self, x0, x1, h, kind="tas", base=G, coins=True):
-        """A stone (or log) to jump over at full run."""
-        self.stone(x0, x1, h, base) if kind == "tas" else self.block(kind, x0, base, x1, base + h)
+    def hop(self, x0, x1, h, base=G, coins=True):
+        """A stone to jump over at full run."""
+        self.stone(x0, x1, h, base)
         take_off = x0 - 0.7 - (1.2 if h <= 1.2 else 2.4)
-        self.jump(take_off, f"over the {'stone' if kind == 'tas' else kind} at {fmt(x0)}")
+        self.jump(take_off, f"over the stone at {fmt(x0)}")
         if coins:
             self.coin_arc(take_off, base)
 
@@ -242,7 +233,7 @@ class Course:
         walker turns at its far end."""
         w, h = ENEMY_SIZE[kind]
         v = ENEMY_SPEED[kind]
-        reach = 0.25 + 0.3 * w
+        reach = 0.25 + 0.3 * w  # from a marker's centre to the walker's when its head meets it
         d = v * fall_time(h) + 0.3
         run_in = 5.0 / RUN + 0.1
         # The robot pauses at its far end for 0.9 s, which covers the hacker's run in.
@@ -251,7 +242,7 @@ class Course:
         p = dict(props or {})
         if kind == "robo":
             p["yon"] = -1
-        name, lo_c, hi_c = self.walker(kind, (lo + hi) / 2, lo - reach, hi + reach, base, p)
+        name = self.walker(kind, (lo + hi) / 2, lo - reach, hi + reach, base, p)
         wait = lo - 2.5
         self.stop(wait, f"wait for {name}")
         self.when(f"{name}.x >= {fmt(hi - 0.15)}", "press right", f"{name} turns at its far end")
@@ -375,8 +366,7 @@ class Course:
         """The caller's trigger at x_caller and the chaser `behind` units left of it."""
         self.layer = "objects"
         police = self._point("polis", x_caller - behind, base, "polis")
-        self._rect("poliscagir", x_caller, base, x_caller + 0.5, base + 5, "police caller",
-                      {"polis": police})
+        self._rect("poliscagir", x_caller, base, x_caller + 0.5, base + 5, "police caller", {"polis": police})
 
     def police_marker(self, take_off, base=G):
         """A jump marker where the chaser's front meets it with its centre at take_off."""
@@ -388,7 +378,7 @@ class Course:
         self.police_marker(x0 - 1.2, base)
 
     def chase_hop(self, x0, x1, h, base=G):
-        self.hop(x0, x1, h, "tas", base)
+        self.hop(x0, x1, h, base)
         self.police_marker(self.last_take_off, base)
 
     def chase_spikes(self, x0, x1, base=G):
