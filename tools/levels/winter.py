@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
-"""Lays out the winter levels 21 to 30 and their route scripts.
+"""First drafts of the winter levels 21 to 30 and their route scripts.
 
-    tools/levels/winter.py            # writes assets/levels/21.tmj ... 30.tmj and assets/routes/21.route ...
-    tools/levels/winter.py 23 24      # just these
+    python3 tools/levels/winter.py          # writes assets/levels/21.tmj ... 30.tmj and assets/routes/21.route ...
+    python3 tools/levels/winter.py 23 24    # just these
 
-The level files are what the game reads and what Tiled edits; this script wrote their first
-layout together with the route that plays each one. After editing a level in Tiled, change it
-here too (or stop regenerating it), and record its playthrough again
-(tools/record_playthroughs.sh NN).
+The .tmj files are the levels from then on: edit them in Tiled, and run this again only for
+a level nobody has touched since, as it overwrites the file and its route. Record the
+playthrough afterwards (tools/record_playthroughs.sh 23).
 """
 
 import os
@@ -489,9 +488,8 @@ LEVELS = {21: level21, 22: level22, 23: level23, 24: level24, 25: level25, 26: l
 
 
 def write(index):
-    tmj, route = LEVELS[index]().finish()
-    with open(os.path.join(ROOT, "assets", "levels", f"{index}.tmj"), "w") as f:
-        f.write(tmj)
+    level, route = LEVELS[index]().finish()
+    level.write(os.path.join(ROOT, "assets", "levels", f"{index}.tmj"))
     with open(os.path.join(ROOT, "assets", "routes", f"{index}.route"), "w") as f:
         f.write(route)
 

@@ -432,5 +432,6 @@ class Course:
     # --- output ---------------------------------------------------------------------------
 
     def finish(self):
+        """The map, with its monster count, and the route's text."""
         self.map.properties["canavarSayisi"] = float(self.enemies)
-        return self.map.to_json(), "\n".join(self.steps) + "\n"
+        return self.map, "\n".join(self.steps) + "\n"
