@@ -61,8 +61,13 @@ void Game::frame(float unscaledDelta) {
     ++frames_;
     time_.frameDelta_ = unscaledDelta;
     Scene& s = *scene_;
+    using Part = FrameTimings::Part;
+    const FrameTimings::Measure whole(timings_, Part::Whole);
 
-    s.runSetups();
+    {
+        const FrameTimings::Measure m(timings_, Part::Setups);
+        s.runSetups();
+    }
     const double scaled = static_cast<double>(unscaledDelta) * time_.timeScale_;
     time_.fixedOwed_ = std::min(time_.fixedOwed_ + scaled, Time::kMaxCatchUp);
     while (time_.timeScale_ > 0 && time_.fixedOwed_ >= time_.fixedDelta_) {
@@ -73,11 +78,17 @@ void Game::frame(float unscaledDelta) {
     }
     time_.elapsed_ += unscaledDelta * time_.timeScale_;
 
-    s.runFrame();
-    s.runDelayed();
-    s.runTasks();
-    s.runAfterFrame();
-    s.flush();
+    {
+        const FrameTimings::Measure m(timings_, Part::FrameHooks);
+        s.runFrame();
+        s.runDelayed();
+        s.runTasks();
+        s.runAfterFrame();
+    }
+    {
+        const FrameTimings::Measure m(timings_, Part::SafePoints);
+        s.flush();
+    }
 
     services_.ads.tick(unscaledDelta);
     services_.prefs.tick(unscaledDelta);

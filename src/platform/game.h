@@ -7,6 +7,7 @@
 
 #include "platform/ads.h"
 #include "platform/device.h"
+#include "platform/frame_timings.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
@@ -54,6 +55,7 @@ public:
     AdService& ads() { return services_.ads; }
     Random& random() { return random_; }
     Input& input() { return input_; }
+    FrameTimings& timings() { return timings_; }
 
     void setSceneBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
     Scene& scene() { return *scene_; }
@@ -82,6 +84,7 @@ private:
     Time time_;
     Random random_;
     Input input_;
+    FrameTimings timings_;
     SceneBuilder builder_;
     std::unique_ptr<Scene> scene_;
     int pendingLoad_ = -1;

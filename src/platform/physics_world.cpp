@@ -5,6 +5,7 @@
 
 #include "platform/collider_shapes.h"
 #include "platform/contact_book.h"
+#include "platform/game.h"
 #include "platform/object.h"
 #include "platform/physics.h"
 #include "platform/physics_backend.h"
@@ -53,7 +54,7 @@ Affine2 relativeMap(const Object& object, const Object& owner) {
 
 class Box2DWorld final : public PhysicsWorld, private b2ContactListener {
 public:
-    explicit Box2DWorld(Scene& scene) : book_(scene), world_(b2Vec2(0, -9.81f)) {
+    explicit Box2DWorld(Scene& scene) : timings_(scene.game().timings()), book_(scene), world_(b2Vec2(0, -9.81f)) {
         world_.SetContactListener(this);
         world_.SetAllowSleeping(false);
     }
@@ -83,8 +84,16 @@ public:
     }
 
     void step(float dt) override {
-        prepare();
-        world_.Step(dt, kVelocityIterations, kPositionIterations);
+        using Part = FrameTimings::Part;
+        {
+            const FrameTimings::Measure m(timings_, Part::PhysicsSync);
+            prepare();
+        }
+        {
+            const FrameTimings::Measure m(timings_, Part::Simulation);
+            world_.Step(dt, kVelocityIterations, kPositionIterations);
+        }
+        const FrameTimings::Measure m(timings_, Part::PhysicsSync);
         settle(dt);
         book_.stepped();
     }
@@ -514,6 +523,7 @@ private:
         placeAtOwner(g);
     }
 
+    FrameTimings& timings_;
     ContactBook book_;
     b2World world_;
     std::vector<std::unique_ptr<BodyLink>> groups_;

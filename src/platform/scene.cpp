@@ -141,10 +141,22 @@ void Scene::runSetups() {
 }
 
 void Scene::runFixedStep() {
-    runSetups();
-    eachLive([](Behaviour& b) { b.fixedStep(); });
-    physics_->step(game_->time().fixedDelta());
-    physics_->dispatchContacts();
+    using Part = FrameTimings::Part;
+    FrameTimings& timings = game_->timings();
+    {
+        const FrameTimings::Measure m(timings, Part::Setups);
+        runSetups();
+    }
+    {
+        const FrameTimings::Measure m(timings, Part::FixedHooks);
+        eachLive([](Behaviour& b) { b.fixedStep(); });
+    }
+    physics_->step(game_->time().fixedDelta());  // splits its own time
+    {
+        const FrameTimings::Measure m(timings, Part::ContactDispatch);
+        physics_->dispatchContacts();
+    }
+    const FrameTimings::Measure m(timings, Part::SafePoints);
     flush();
 }
 

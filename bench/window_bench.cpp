@@ -1,0 +1,267 @@
+// The game as a player starts it: from start-up to the first menu frame (headless, and in a
+// window with every asset loaded and the audio opened), the frame times of the typical level
+// in a 1280x720 window under the software renderer, and the peak memory of both runs.
+// The window is SDL's dummy one unless SDL_VIDEODRIVER says otherwise (an Xvfb display
+// works too); SDL_RENDER_DRIVER defaults to software and SDL_AUDIODRIVER to dummy.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "bench_runs.h"
+#include "content/soak_monkey.h"
+#include "platform/assets.h"
+#include "platform/audio_mixer.h"
+#include "platform/desktop_device.h"
+#include "platform/window.h"
+
+namespace sr::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kDelta = 1.0f / 62;
+const fs::path kSandbox = defaultLevelFolder() / "00-sandbox.tmj";
+constexpr int kSandboxFrames = 60 * 62;
+
+const bool kQuietWindow = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return true;
+}();
+
+fs::path freshPrefsFolder() {
+    const fs::path folder = fs::temp_directory_path() / ("sparkrun-bench-prefs-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    return folder;
+}
+
+void BM_StartUpToFirstMenuFrameHeadless(benchmark::State& state) {
+    const fs::path folder = freshPrefsFolder();
+    for (auto _ : state) {
+        Log log;
+        log.setQuiet(true);
+        PrefsStore prefs(folder, log);
+        HeadlessDevice device(log);
+        LocalAds ads;
+        LevelScenes levels(defaultLevelFolder(), gamePrefabs());
+        Game game(GameServices{prefs, log, device, ads}, 1);
+        game.setSceneBuilder(gameScenes(levels));
+        game.openScene(0);
+        game.frame(kDelta);
+        state.PauseTiming();
+        fs::remove_all(folder);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstMenuFrameHeadless)->Unit(benchmark::kMillisecond);
+
+// Everything a windowed game sets up, as the app does, up to its first frame on screen: the
+// menu's, or the level's a playthrough starts in (from a fresh store, as it was recorded).
+struct WindowedGame {
+    Log log;
+    PrefsStore prefs;
+    LocalAds ads;
+    LevelScenes levels{defaultLevelFolder(), gamePrefabs()};
+    AssetLibrary assets;
+    Window window;
+    std::optional<DesktopDevice> device;
+    AudioMixer mixer;
+    std::optional<Game> game;
+
+    WindowedGame(const fs::path& prefsFolder, int firstScene) : prefs(prefsFolder, log) {
+        log.setQuiet(true);
+        assets = AssetLibrary::load(SPARKRUN_ASSETS_DIR);
+        if (!window.open(WindowConfig{}, log)) throw std::runtime_error("no window: " + log.lastError());
+        window.showAdsOf(ads);
+        device.emplace(window, log);
+        mixer.open(log);
+        game.emplace(GameServices{prefs, log, *device, ads}, 1);
+        game->setSceneBuilder(gameScenes(levels));
+        game->openScene(firstScene);
+    }
+    void frame() {
+        window.pollEvents(*game);
+        game->frame(kDelta);
+        mixer.sync(game->scene(), assets);
+        window.draw(*game, assets);
+    }
+};
+
+void BM_StartUpToFirstMenuFrameWindowed(benchmark::State& state) {
+    const fs::path folder = freshPrefsFolder();
+    for (auto _ : state) {
+        try {
+            WindowedGame g(folder, 0);
+            g.frame();
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+        state.PauseTiming();
+        fs::remove_all(folder);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstMenuFrameWindowed)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int firstSceneOfTheTypicalLevel() {
+    const auto file = typicalReplay();
+    return file ? Replay::load(*file).level : sceneIndexForFile(kSandbox);
+}
+
+// The typical level played in the window, every frame timed whole: events, the game's frame,
+// the audio and the drawing. Returns the frame times in seconds.
+std::vector<double> playTypicalLevelInAWindow(WindowedGame& g, std::string& label) {
+    std::vector<double> times;
+    auto timedFrame = [&](const std::function<void()>& beforeFrame) {
+        const auto start = Clock::now();
+        g.window.pollEvents(*g.game);
+        beforeFrame();
+        g.game->frame(kDelta);
+        g.mixer.sync(g.game->scene(), g.assets);
+        g.window.draw(*g.game, g.assets);
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    };
+    if (const auto file = typicalReplay()) {
+        label = "playthrough " + file->filename().string();
+        ReplayPlayer player(Replay::load(*file));
+        for (std::uint64_t frames = 0; !player.finished(frames); ++frames) {
+            std::optional<std::string> problem;
+            timedFrame([&] { problem = player.beforeFrame(*g.game); });
+            if (!problem) problem = player.afterFrame(*g.game, reportOf(*g.game).probe);
+            if (problem) throw std::runtime_error(*problem);
+        }
+    } else {
+        label = "sandbox with the monkey";
+        g.game->setSceneBuilder(gameScenes(g.levels, kSandbox));
+        g.game->openScene(sceneIndexForFile(kSandbox));
+        SoakMonkey monkey(1);
+        for (int i = 0; i < kSandboxFrames; ++i) timedFrame([&] { monkey.beforeFrame(*g.game, kDelta); });
+    }
+    return times;
+}
+
+double percentile(std::vector<double> sorted, double p) {
+    std::sort(sorted.begin(), sorted.end());
+    const auto i = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[i];
+}
+
+void BM_WindowedFrameTimes(benchmark::State& state) {
+    const fs::path folder = freshPrefsFolder();
+    std::vector<double> times;
+    std::string label;
+    for (auto _ : state) {
+        try {
+            WindowedGame g(folder, firstSceneOfTheTypicalLevel());
+            times = playTypicalLevelInAWindow(g, label);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+    fs::remove_all(folder);
+    double sum = 0;
+    for (double t : times) sum += t;
+    state.counters["frames"] = static_cast<double>(times.size());
+    state.counters["p50_ms"] = 1e3 * percentile(times, 0.50);
+    state.counters["p99_ms"] = 1e3 * percentile(times, 0.99);
+    state.counters["max_ms"] = 1e3 * percentile(times, 1.0);
+    state.counters["mean_ms"] = 1e3 * sum / static_cast<double>(times.size());
+    const char* video = std::getenv("SDL_VIDEODRIVER");
+    const char* renderer = std::getenv("SDL_RENDER_DRIVER");
+    state.SetLabel(label + ", 1280x720, video " + (video ? video : "?") + ", renderer " + (renderer ? renderer : "?"));
+}
+BENCHMARK(BM_WindowedFrameTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The game's own process, run to its end with its output dropped: its wall time and peak
+// resident memory.
+struct ProcessRun {
+    double seconds = 0;
+    long peakKiB = 0;
+    bool ok = false;
+};
+
+ProcessRun runTheGame(const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(SPARKRUN_BINARY)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ProcessRun run;
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
+        execv(SPARKRUN_BINARY, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child > 0 && wait4(child, &status, 0, &usage) == child) {
+        run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        run.peakKiB = usage.ru_maxrss;
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return run;
+}
+
+// From exec to the end of the first menu frame in a window, and out again.
+void BM_ProcessStartUpToFirstMenuFrame(benchmark::State& state) {
+    const fs::path folder = freshPrefsFolder();
+    long peak = 0;
+    for (auto _ : state) {
+        const ProcessRun run = runTheGame({"--frames", "1", "--prefs", folder.string()});
+        if (!run.ok) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        peak = run.peakKiB;
+        fs::remove_all(folder);
+    }
+    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024;
+}
+BENCHMARK(BM_ProcessStartUpToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The game's peak memory over each playthrough headless, and over the typical one in a window.
+void BM_PeakMemory(benchmark::State& state) {
+    const fs::path folder = freshPrefsFolder();
+    const bool windowed = state.range(0) == 1;
+    long peak = 0;
+    for (auto _ : state) {
+        std::vector<fs::path> files = replayFiles();
+        if (windowed) {
+            files.clear();
+            if (const auto typical = typicalReplay()) files.push_back(*typical);
+        }
+        for (const auto& file : files) {
+            std::vector<std::string> args{"--replay", file.string(), "--prefs", folder.string()};
+            if (!windowed) args.insert(args.begin(), "--headless");
+            const ProcessRun run = runTheGame(args);
+            fs::remove_all(folder);
+            if (!run.ok) {
+                state.SkipWithError(("the playthrough " + file.filename().string() + " failed").c_str());
+                return;
+            }
+            peak = std::max(peak, run.peakKiB);
+        }
+        if (files.empty()) {  // no playthroughs yet: ten seconds of the main menu
+            std::vector<std::string> args{"--frames", "620", "--prefs", folder.string()};
+            if (!windowed) args.insert(args.begin(), "--headless");
+            peak = runTheGame(args).peakKiB;
+            fs::remove_all(folder);
+        }
+    }
+    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024;
+    state.SetLabel(windowed ? "the typical playthrough in a window" : "every playthrough, headless");
+}
+BENCHMARK(BM_PeakMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace sr::bench
