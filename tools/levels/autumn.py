@@ -12,7 +12,9 @@ Autumn gives 120 s on the stopwatch; each route is meant to finish in about 60 t
 import os
 import sys
 
-from course import BOSSES, CENTRE, DEPTH, RUN, Course
+import math
+
+from course import BOSSES, CENTRE, DEPTH, GRAVITY, RUN, Course
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
@@ -31,6 +33,11 @@ class Autumn(Course):
         """As the common one; running off the wall's top the hacker comes down about 5 on."""
         super().lift_wall(height, length, coins)
         self.landing = self.x + 5
+
+    def drop(self, height):
+        """As the common one, counting the fall: from high up it comes down further on."""
+        super().drop(height)
+        self.landing = max(self.landing, self.x + 1 + RUN * math.sqrt(2 * height / GRAVITY))
 
     def saw_show(self, length=12, height=7.0):
         """Ground with a saw going to and fro high above it, out of reach: a first look."""
@@ -528,7 +535,8 @@ def level15():
 
 
 def level16():
-    """Lifts and saws together: ride up past saws, cross the tops, come down between them."""
+    """Lifts and saws together: lifts up to high ground where saws wait, saws beside the way
+    down, a platform between."""
     c = Autumn(16, 420)
     c.text("UP AND OVER")
     c.ground(14)
@@ -540,29 +548,45 @@ def level16():
     c.ground(6)
     c.walker("robo", zone=13)
     c.ground(4)
-    c.lift_wall(6, 16)
+    c.lift_up(5)
+    c.ground(6)
+    c.coins_line(c.x - 5, c.x)
+    c.saw_gate(high=6)
+    c.ground(4)
+    c.drop(5)
     c.ground(6)
     c.saw(span=3)
     c.ground(4)
-    c.saw_gate()
-    c.ground(6)
     c.decoration(c.x - 3)
     c.gap(5)
     c.ground(6)
     c.walker("uzayli", zone=14)
     c.ground(4)
-    c.lift_wall(5, 12)
+    c.lift_up(6)
     c.ground(4)
+    c.coins_line(c.x - 3, c.x)
+    c.saw(span=3)
+    c.ground(4)
+    c.saw_gate(high=5.5)
+    c.ground(4)
+    c.drop(6)
+    c.ground(6)
+    c.coins_line(c.x - 5, c.x)
     c.saw_gap(6)
     c.ground(6)
     c.platform_gap(12)
     c.ground(6)
     c.saw_gate()
     c.ground(4)
-    c.lift_wall(6, 14)
-    c.ground(6)
-    c.walker("kupadam", zone=12)
+    c.lift_up(5)
     c.ground(4)
+    c.coins_line(c.x - 3, c.x)
+    c.walker("kupadam", zone=12)
+    c.ground(2)
+    c.saw_gate(high=6)
+    c.ground(4)
+    c.drop(5)
+    c.ground(6)
     c.saw(span=4)
     c.ground(6)
     c.tree(c.x - 3)

@@ -248,9 +248,9 @@ class Course:
         self.landing = edge + width + 1
         self.x += width
 
-    def lift_wall(self, height, length, coins=3):
+    def lift_up(self, height):
         """A wall `height` high (more than a jump) with a lift beside it. The hacker rides the
-        lift up, jumps onto the wall, runs along its top and drops back down at its end."""
+        lift up and jumps onto the wall, where the way goes on at the new height."""
         self.make_room(-1.2)
         name = self.name("lift")
         shaft = self.x
@@ -269,6 +269,10 @@ class Course:
         self.x = shaft + 2
         self.top += height
         self.landing = self.x + 4
+
+    def lift_wall(self, height, length, coins=3):
+        """A lift up a wall, a run along its top and a drop back down at its end."""
+        self.lift_up(height)
         self.ground(length)
         self.coins_line(self.x - length + 2, self.x - 1)
         self.top -= height
