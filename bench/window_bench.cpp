@@ -5,14 +5,16 @@
 // works too); SDL_RENDER_DRIVER defaults to software and SDL_AUDIODRIVER to dummy.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "bench_runs.h"
 #include "content/soak_monkey.h"
@@ -181,8 +183,18 @@ void BM_WindowedFrameTimes(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowedFrameTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The peak resident memory of a running process, in KiB: the high-water mark of its own
+// memory since its exec. (The rusage of a child counts the parent's memory too, as it was
+// when the child was forked.)
+long highWaterKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
 // The game's own process, run to its end with its output dropped: its wall time and peak
-// resident memory.
+// resident memory, read every millisecond while it runs.
 struct ProcessRun {
     double seconds = 0;
     long peakKiB = 0;
@@ -201,13 +213,17 @@ ProcessRun runTheGame(const std::vector<std::string>& args) {
         execv(SPARKRUN_BINARY, argv.data());
         _exit(127);
     }
+    if (child < 0) return run;
     int status = 0;
-    rusage usage{};
-    if (child > 0 && wait4(child, &status, 0, &usage) == child) {
-        run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        run.peakKiB = usage.ru_maxrss;
-        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    for (;;) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child) break;
+        if (done < 0) return run;
+        run.peakKiB = std::max(run.peakKiB, highWaterKiB(child));
+        usleep(1000);
     }
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
 
