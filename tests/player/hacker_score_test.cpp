@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct StarCase {
     std::vector<int> starsAfter;
     bool firstStarShown;
 };
+
+void PrintTo(const StarCase& c, std::ostream* os) { *os << c.name; }
 
 class StarRules : public ::testing::TestWithParam<StarCase> {};
 
