@@ -1,7 +1,6 @@
 #include "ending/teknolojikalet_scripti.h"
 
 #include "core/ad_settings.h"
-#include "core/season.h"
 #include "core/shown.h"
 #include "level/stopwatch.h"
 #include "platform/game.h"
@@ -52,17 +51,7 @@ void teknolojikalet_scripti::adShowCompleted(const std::string&, AdShowResult) {
 void teknolojikalet_scripti::dokun() { dokunmaAdimlari(anahtarliSes()); }
 
 void teknolojikalet_scripti::saatiDurdur() {
-    switch (seasonOf(scene().index())) {
-        case Season::Spring:
-            if (sw1) sw1->setEnabled(false);
-            break;
-        case Season::Autumn:
-            if (sw2) sw2->setEnabled(false);
-            break;
-        case Season::Winter:
-            if (sw3) sw3->setEnabled(false);
-            break;
-    }
+    stopTheSeasonsWatch(scene().index(), sw1, sw2, sw3);
 }
 
 // Every step after 3 s repeats the hiding and showing; only the first pass changes anything.

@@ -1,6 +1,5 @@
 #include "enemies/polis_script.h"
 
-#include "core/season.h"
 #include "core/sound_switch.h"
 #include "core/tags.h"
 #include "enemies/shake.h"
@@ -127,17 +126,7 @@ void polis_script::contactBegin(const Contact& c) {
 }
 
 void polis_script::hackeriYakaladi(const Object& hackerObject) {
-    switch (seasonOf(scene().index())) {
-        case Season::Spring:
-            if (sw1) sw1->setEnabled(false);
-            break;
-        case Season::Autumn:
-            if (sw2) sw2->setEnabled(false);
-            break;
-        case Season::Winter:
-            if (sw3) sw3->setEnabled(false);
-            break;
-    }
+    stopTheSeasonsWatch(scene().index(), sw1, sw2, sw3);
     hareket = Catch;
     const Vec3 h = hackerObject.position(), p = object().position();
     if (h.x < p.x) {

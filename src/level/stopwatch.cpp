@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/season.h"
 #include "platform/game.h"
 #include "player/hacker_script.h"
 
@@ -83,6 +84,21 @@ void stopWatchWinter::write(std::int32_t r) {
         return;
     }
     writeLastMinute(r);
+}
+
+void stopTheSeasonsWatch(int sceneIndex, const Ref<stopWatch>& spring, const Ref<stopWatchAutumn>& autumn,
+                         const Ref<stopWatchWinter>& winter) {
+    switch (seasonOf(sceneIndex)) {
+        case Season::Spring:
+            if (spring) spring->setEnabled(false);
+            break;
+        case Season::Autumn:
+            if (autumn) autumn->setEnabled(false);
+            break;
+        case Season::Winter:
+            if (winter) winter->setEnabled(false);
+            break;
+    }
 }
 
 }  // namespace sr

@@ -65,4 +65,8 @@ protected:
     void write(std::int32_t r) override;
 };
 
+// Stops the watch of the season the scene belongs to; a level holds only that one.
+void stopTheSeasonsWatch(int sceneIndex, const Ref<stopWatch>& spring, const Ref<stopWatchAutumn>& autumn,
+                         const Ref<stopWatchWinter>& winter);
+
 }  // namespace sr
