@@ -1,18 +1,23 @@
 #include "content/hazard_prefabs.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 #include "content/level_rules.h"
+#include "content/map_shapes.h"
 #include "content/sprite_names.h"
 #include "content/terrain_prefabs.h"
 #include "core/tags.h"
 #include "hazards/movers.h"
+#include "hazards/route_trace.h"
 #include "hazards/spikes.h"
 #include "hazards/su_script.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/sprite.h"
+#include "platform/time.h"
 #include "player/hacker_script.h"
 
 namespace sr {
@@ -23,10 +28,13 @@ constexpr Vec2 kPlatformSize{3, 0.75f};
 constexpr Vec2 kLiftSize{2, 0.75f};
 constexpr float kSawDiameter = 1.8f;
 // The snowball's drawing is 24 x 14 px at 1/32 unit a pixel, stretched by its scale of
-// 1.5 x 2.5 into a ball about 1.1 across.
+// 1.5 x 2.5 into a ball about 1.1 across. Its collider is that ball: a box would dig its
+// corners into the ground it rolls along as it spins.
 constexpr float kSnowballUnitsPerPixel = 0.0313f;
-constexpr Vec2 kSnowballBox{0.75f, 0.44f};
+constexpr float kSnowballDiameter = 1.1f;
 constexpr Vec2 kFallingSpikeBox{0.5f, 1};
+// How deep a mover may reach into solid terrain and still count as resting against it.
+constexpr float kTouching = 0.02f;
 
 struct MoverLook {
     const char* name;
@@ -67,7 +75,8 @@ WaypointMover& addMover(Scene& scene, Object& o, MoverKind kind) {
             drawer.sprite = {"hazard/snowball"};
             drawer.unitsPerPixel = kSnowballUnitsPerPixel;
             o.setLocalScale(movers::snowball.backScale);
-            o.add<BoxCollider>(kSnowballBox);
+            const Vec3 scale = movers::snowball.backScale;
+            o.add<CapsuleCollider>(Vec2{kSnowballDiameter / scale.x, kSnowballDiameter / scale.y});
             o.add<AudioSource>().clip = {"snowball"};
             o.add<kursunses>();
             return o.add<karkursun>();
@@ -105,6 +114,94 @@ Object& buildWater(PrefabContext& ctx) {
     return root;
 }
 
+const MoverTraits& traitsOf(MoverKind kind) {
+    switch (kind) {
+        case MoverKind::Platform: return movers::platform;
+        case MoverKind::Lift: return movers::lift;
+        case MoverKind::Saw: return movers::saw;
+        case MoverKind::Snowball: return movers::snowball;
+    }
+    throw std::logic_error("unknown mover kind");
+}
+
+// Every mover's collider is solid: the platforms carry the hacker, and the hacker's damage
+// rules listen for solid contacts with saws and snowballs. Spinning ones are round.
+ColliderShape colliderOf(MoverKind kind) {
+    switch (kind) {
+        case MoverKind::Platform: return {ColliderShape::Kind::Box, kPlatformSize * 0.5f};
+        case MoverKind::Lift: return {ColliderShape::Kind::Box, kLiftSize * 0.5f};
+        case MoverKind::Saw: return {ColliderShape::Kind::Disc, {kSawDiameter / 2, 0}};
+        case MoverKind::Snowball: return {ColliderShape::Kind::Disc, {kSnowballDiameter / 2, 0}};
+    }
+    throw std::logic_error("unknown mover kind");
+}
+
+// Map objects whose colliders a mover's driven body collides with and is pushed out of.
+bool solidInTheWay(const MapObject& object) {
+    return isSolidTerrain(object) || object.type == tags::su || object.type == "zipla_polis";
+}
+
+bool boxesMeet(WorldBox a, WorldBox b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+// A mover overlapping solid terrain is pushed out of it by the physics on every step, which
+// bumps whoever rides it; resting against terrain is fine.
+PrefabRegistry::ObjectRule clearOfSolidTerrain(MoverKind kind) {
+    return [kind](const LevelMap& map, const MapObject& mover, Problems& problems) {
+        std::vector<Vec2> waypoints;
+        for (int i = 1;; ++i) {
+            const MapProperty* p = mover.property("nokta" + std::to_string(i));
+            if (!p) break;
+            const auto* ref = std::get_if<MapRef>(&p->value);
+            const MapObject* waypoint = ref ? map.object(*ref) : nullptr;
+            if (!waypoint) return;  // the reader has said what is wrong with it
+            waypoints.push_back(waypoint->position);
+        }
+        const std::vector<Vec2> trace = traceRoute(mover.position, waypoints, traitsOf(kind), Time().fixedDelta());
+        if (trace.empty()) return;
+        const ColliderShape shape = colliderOf(kind);
+        const Vec2 reach = shape.kind == ColliderShape::Kind::Disc ? Vec2{shape.half.x, shape.half.x} : shape.half;
+        WorldBox swept{trace.front() - reach, trace.front() + reach};
+        for (Vec2 at : trace) {
+            swept.min = {std::min(swept.min.x, at.x - reach.x), std::min(swept.min.y, at.y - reach.y)};
+            swept.max = {std::max(swept.max.x, at.x + reach.x), std::max(swept.max.y, at.y + reach.y)};
+        }
+        for (const MapObject& terrain : map.objects) {
+            if (!solidInTheWay(terrain) || !boxesMeet(swept, terrain.bounds())) continue;
+            const std::vector<Vec2> outline = worldOutline(terrain);
+            float deepest = 0;
+            Vec2 where;
+            for (Vec2 at : trace) {
+                if (!overlapsBy(shape, at, outline, kTouching)) continue;
+                const float depth = reachInto(shape, at, outline);
+                if (depth > deepest) deepest = depth, where = at;
+            }
+            if (deepest > 0)
+                problems.add(mover, "at " + pointText(mover.position) + ": its collider overlaps \"" + terrain.type + "\" " +
+                                        describe(terrain) + " by " + lengthText(deepest) +
+                                        (deepest >= smallerHalf(shape) ? " or more" : "") + " at " + pointText(where) +
+                                        " on its route; expected a mover to stay clear of solid terrain (resting against it is fine)");
+        }
+    };
+}
+
+// A falling spike goes only on touching the hacker or "yer" ground; anything else it falls through.
+void groundBelowLauncher(const LevelMap& map, const MapObject& launcher, Problems& problems) {
+    const Vec2 drop = launcher.position + zdikenatan::kDropOffset.xy();
+    const Vec2 spikeHalf{kFallingSpikeBox.x * zdikenatan::kSpikeScale.x / 2, -kFallingSpikeBox.y * zdikenatan::kSpikeScale.y / 2};
+    const std::vector<const MapObject*> grounds = map.objectsOfType(tags::yer);
+    float lowest = drop.y - spikeHalf.y;
+    for (const MapObject* ground : grounds) lowest = std::min(lowest, ground->bounds().min.y);
+    const float top = drop.y + spikeHalf.y, bottom = lowest - 1;
+    const ColliderShape fall{ColliderShape::Kind::Box, {spikeHalf.x, (top - bottom) / 2}};
+    const Vec2 middle{drop.x, (top + bottom) / 2};
+    for (const MapObject* ground : grounds)
+        if (overlapsBy(fall, middle, worldOutline(*ground), kTouching)) return;
+    problems.add(launcher, "at " + pointText(launcher.position) +
+                               ": expected \"yer\" ground below it to take its spikes, which fall through water and everything else");
+}
+
 void registerMover(PrefabRegistry& registry, MoverKind kind) {
     const std::string type = lookOf(kind).name;
     registry.add(
@@ -124,6 +221,7 @@ void registerMover(PrefabRegistry& registry, MoverKind kind) {
         },
         Shapes::Point);
     registry.addRule(type, rules::atLeastReferences("nokta", 2));
+    registry.addRule(type, clearOfSolidTerrain(kind));
 }
 
 }  // namespace
@@ -173,6 +271,7 @@ void registerHazardPrefabs(PrefabRegistry& registry) {
         "zdikenatan",
         [](PrefabContext& ctx) -> Object& { return ctx.place(buildSpikeLauncher(ctx.scene(), Vec3(ctx.placed().position))); },
         Shapes::Point);
+    registry.addRule("zdikenatan", groundBelowLauncher);
     registry.add(std::string(tags::diken), buildSpikes, Shapes::RectangleOrPolygon);
     registry.add(std::string(tags::su), buildWater, Shapes::RectangleOrPolygon);
 }

@@ -14,7 +14,7 @@ enum class MoverKind { Platform, Lift, Saw, Snowball };
 
 // A waypoint mover centred at `at`, with a child waypoint at each of `route`, in order.
 // Platform: tag "hareketli_yer", 3 x 0.75. Lift: tag "yahareketliyer", 2 x 0.75. Saw: tag
-// "dusman_obje", 2 across, its "saw" loop. Snowball: tag "dusman_obje", about 1.1 across, its
+// "dusman_obje", 1.8 across, its "saw" loop. Snowball: tag "dusman_obje", a ball 1.1 across, its
 // "snowball" sound behind a sound gate. None has a physics body: they move by position.
 WaypointMover& buildMover(Scene& scene, MoverKind kind, Vec3 at, const std::vector<Vec3>& route);
 // The snowball listens for the hacker; the other movers need nothing.
@@ -34,7 +34,8 @@ Template fallingSpike();
 //   zdikenatan              point: a spike launcher
 //   diken                   rectangle or polygon: spikes that the police disarm (trigger)
 //   su                      rectangle or polygon: water that splashes (solid)
-// Each mover needs at least two waypoints.
+// The checker asks of each mover at least two waypoints and a route clear of solid terrain,
+// and of each launcher "yer" ground below it.
 void registerHazardPrefabs(PrefabRegistry& registry);
 
 }  // namespace sr

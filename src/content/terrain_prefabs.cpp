@@ -1,5 +1,7 @@
 #include "content/terrain_prefabs.h"
 
+#include <variant>
+
 #include "content/terrain_look.h"
 #include "core/tags.h"
 #include "platform/physics.h"
@@ -40,6 +42,17 @@ Object& buildTerrain(PrefabContext& ctx, bool trigger) {
         collider = &root.add<BoxCollider>(placed.size);
     collider->setTrigger(trigger);
     return root;
+}
+
+bool isSolidTerrain(const MapObject& object) {
+    for (const TerrainTag& t : kTerrain) {
+        if (object.type != t.tag) continue;
+        if (t.contact != Contact::Either) return t.contact == Contact::Solid;
+        const MapProperty* trigger = object.property("trigger");
+        const bool* on = trigger ? std::get_if<bool>(&trigger->value) : nullptr;
+        return !(on && *on);
+    }
+    return false;
 }
 
 void registerTerrainPrefabs(PrefabRegistry& registry) {

@@ -13,4 +13,8 @@ void registerTerrainPrefabs(PrefabRegistry& registry);
 // to terrain (water, spikes): tagged with the type, static body, box or polygon collider.
 Object& buildTerrain(PrefabContext& ctx, bool trigger);
 
+// Whether the map object is terrain of this table with a solid collider (a snag unless its
+// `trigger` property says otherwise).
+bool isSolidTerrain(const MapObject& object);
+
 }  // namespace sr

@@ -68,18 +68,22 @@ class Autumn(Course):
         self.landing = stand
         self.ground(wait + 4)
 
-    def saw_gap(self, width=6, depth=2.5, high=6.0):
-        """A gap with a saw rising out of the water in its middle and sinking back; the hacker
-        jumps it while the saw goes down."""
+    def saw_gap(self, width=6, high=6.0):
+        """A gap over water with a saw rising from the water's surface in its middle and coming
+        back down to it; the hacker jumps it while the saw goes down. The saw turns on the
+        surface: sinking into the water, the physics would push it out on every step."""
         self.make_room(-0.45)
         edge = self.x
         name = self.name("saw")
-        self.m.rect("su", edge, DEPTH, width, self.top - 1.5 - DEPTH, name=self.name("water "), layer="hazards")
+        surface = self.top - 1.5
+        self.m.rect("su", edge, DEPTH, width, surface - DEPTH, name=self.name("water "), layer="hazards")
         at = edge + width / 2
-        bottom = self.m.point("nokta", at, self.top - depth, name=f"{name} bottom", layer="movers")
+        low = surface + SAW_RADIUS
+        # It turns 0.3 to 0.4 short of its waypoint, and its first step goes down onto the surface.
+        bottom = self.m.point("nokta", at, low - 0.3, name=f"{name} bottom", layer="movers")
         top = self.m.point("nokta", at, self.top + high, name=f"{name} top", layer="movers")
-        self.m.point("cilgintestere", at, self.top - depth, name=name, props={"nokta1": bottom, "nokta2": top}, layer="movers")
-        self.comment(f"{name}: jump as it goes back down into the water")
+        self.m.point("cilgintestere", at, low + 0.1, name=name, props={"nokta1": bottom, "nokta2": top}, layer="movers")
+        self.comment(f"{name}: jump as it goes back down to the water")
         self.stop_at(edge - 0.45)
         self.step(f"when {name}.y >= {self.top + high - 0.5:.2f}")
         self.step(f"when {name}.y <= {self.top + 2.8:.2f}: press right, tap jump")
