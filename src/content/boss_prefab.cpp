@@ -85,7 +85,7 @@ void buildDisplay(Scene& scene, BossParts& parts) {
 
 void buildIntroTexts(Scene& scene, BossParts& parts, const BossKindInfo& info) {
     auto text = [&](const char* name, std::string_view line, float y) {
-        TextLabel& l = ui::label(scene, name, nullptr, {kCentre, {0, y}, {1100, 60}, kIntroOrder}, std::string(line), 36);
+        TextLabel& l = ui::levelLabel(scene, name, nullptr, {kCentre, {0, y}, {1100, 60}, kIntroOrder}, std::string(line), 36);
         l.object().setActive(false);
         return Ref<Object>(l.object());
     };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/hacker_sprites.h"
+#include "content/ui_pieces.h"
 #include "platform/scene.h"
 
 namespace sr {
@@ -31,6 +32,7 @@ TextLabel& label(Object& o, const std::string& text, float fontSize) {
     auto& l = o.add<TextLabel>();
     l.text = text;
     l.fontSize = fontSize;
+    l.outline = ui::kTextEdge;
     return l;
 }
 

@@ -162,7 +162,7 @@ Object& buildMeshCopy(PrefabContext& ctx) {
 
 Object& buildShortText(PrefabContext& ctx) {
     Object& root = ctx.createRoot();
-    TextLabel& text = ui::label(ctx.scene(), root.name + " text", nullptr, {{0.5f, 0}, {0, 200}, {900, 64}, 12},
+    TextLabel& text = ui::levelLabel(ctx.scene(), root.name + " text", nullptr, {{0.5f, 0}, {0, 200}, {900, 64}, 12},
                                 ctx.props().text("text"), 40);
     root.add<yazi>().yazit = text.object();
     return root;

@@ -32,6 +32,13 @@ TextLabel& label(Scene& scene, std::string name, Object* parent, const Place& pl
     return l;
 }
 
+TextLabel& levelLabel(Scene& scene, std::string name, Object* parent, const Place& place, std::string text,
+                      float fontSize) {
+    TextLabel& l = label(scene, std::move(name), parent, place, std::move(text), fontSize);
+    l.outline = kTextEdge;
+    return l;
+}
+
 Button& button(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite, std::string caption,
                Color color) {
     Image& image = picture(scene, name, parent, place, std::move(sprite), color);

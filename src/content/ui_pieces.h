@@ -23,6 +23,10 @@ Object& piece(Scene& scene, std::string name, Object* parent, const Place& place
 // A picture; an empty sprite draws a plain rectangle in `color`.
 Image& picture(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite, Color color = {});
 TextLabel& label(Scene& scene, std::string name, Object* parent, const Place& place, std::string text, float fontSize = 32);
+// The edge of text drawn straight over a level, where the backdrop may be as light as the text.
+TextLabel& levelLabel(Scene& scene, std::string name, Object* parent, const Place& place, std::string text,
+                      float fontSize);
+inline constexpr Color kTextEdge{0.1f, 0.12f, 0.2f, 0.85f};
 // A pressable picture with an optional caption; `name` is what input and replays call it.
 // A button picture ("ui/button/...") shows its held look while pressed.
 Button& button(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite,

@@ -34,6 +34,9 @@ public:
     std::string text;
     float fontSize = 32;
     Color color;
+    // Drawn one font pixel around every glyph when opaque at all, so the text reads over
+    // any backdrop.
+    Color outline{0, 0, 0, 0};
     enum class Align { Left, Center, Right } align = Align::Center;
 };
 

@@ -38,7 +38,8 @@ void UiPainter::fill(const Rect& r, Color c) {
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
-void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color c, TextLabel::Align align) {
+void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color c, TextLabel::Align align,
+                     Color outline) {
     const AssetLibrary* assets = textures_.assets();
     const int lineHeight = assets && assets->lineHeight() > 0 ? assets->lineHeight() : kFallbackLineHeight;
     const float scale = std::max(1.0f, std::round(fontSize / static_cast<float>(lineHeight)));
@@ -53,6 +54,18 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
         const PixelImage* image = nullptr;
         glyphOf(ch, &image);
         return image ? image->width * scale : gap;
+    };
+    auto drawLine = [&](std::string_view line, float x, float y, Color color) {
+        for (char ch : line) {
+            const PixelImage* image = nullptr;
+            if (SDL_Texture* t = glyphOf(ch, &image)) {
+                SDL_SetTextureColorMod(t, channel(color.r), channel(color.g), channel(color.b));
+                SDL_SetTextureAlphaMod(t, channel(color.a));
+                const SDL_FRect dst{x, y, image->width * scale, image->height * scale};
+                SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+            }
+            x += advance(ch);
+        }
     };
 
     std::vector<std::string_view> lines;
@@ -70,16 +83,11 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
         if (align == TextLabel::Align::Center) x = r.x + (r.w - width) / 2;
         else if (align == TextLabel::Align::Right) x = r.x + r.w - width;
         x = std::round(x);
-        for (char ch : line) {
-            const PixelImage* image = nullptr;
-            if (SDL_Texture* t = glyphOf(ch, &image)) {
-                SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
-                SDL_SetTextureAlphaMod(t, channel(c.a));
-                const SDL_FRect dst{x, y, image->width * scale, image->height * scale};
-                SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-            }
-            x += advance(ch);
-        }
+        if (outline.a > 0)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx != 0 || dy != 0) drawLine(line, x + dx * scale, y + dy * scale, outline);
+        drawLine(line, x, y, c);
         y += lineHeight * scale;
     }
 }
@@ -127,7 +135,7 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha) {
                 SDL_RenderCopyF(renderer_, t, &src, &dst);
             }
         }
-        if (const TextLabel* label = o.get<TextLabel>()) text(label->text, r, label->fontSize, label->color, label->align);
+        if (const TextLabel* label = o.get<TextLabel>()) text(label->text, r, label->fontSize, label->color, label->align, label->outline);
     }
 }
 

@@ -40,7 +40,8 @@ public:
 
 private:
     void fill(const Rect& r, Color c);
-    void text(std::string_view text, const Rect& r, float fontSize, Color c, TextLabel::Align align);
+    void text(std::string_view text, const Rect& r, float fontSize, Color c, TextLabel::Align align,
+              Color outline = {0, 0, 0, 0});
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
