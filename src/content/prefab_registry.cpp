@@ -29,4 +29,10 @@ const PrefabRegistry::Prefab* PrefabRegistry::find(std::string_view type) const 
     return it == prefabs_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> PrefabRegistry::types() const {
+    std::vector<std::string> out;
+    for (const auto& [type, prefab] : prefabs_) out.push_back(type);
+    return out;
+}
+
 }  // namespace sr

@@ -65,6 +65,8 @@ public:
     void addFixedPart(FixedPart part);
 
     const Prefab* find(std::string_view type) const;
+    // Every registered type, sorted.
+    std::vector<std::string> types() const;
     const std::vector<FixedPart>& fixedParts() const { return fixedParts_; }
     const std::vector<LevelRule>& levelRules() const { return levelRules_; }
 

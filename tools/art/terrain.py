@@ -6,6 +6,9 @@ from pixel import Canvas, rng
 SEASONS = ("spring", "autumn", "winter")
 TOP = {"spring": ("n", "N", "v"), "autumn": ("f", "F", "d"), "winter": ("x", "X", "w")}
 DIRT = {"spring": ("b", "B", "t"), "autumn": ("b", "B", "t"), "winter": ("c", "C", "q")}
+# The speckles of each season's ground fill; fixed, so that running the generator again
+# writes the same tiles.
+FILL_SEED = {"spring": 737, "autumn": 548, "winter": 861}
 
 
 def noisy(c, base, spots, seed, share=0.12, only=None):
@@ -19,7 +22,7 @@ def noisy(c, base, spots, seed, share=0.12, only=None):
 def fill_tile(season):
     d, dd, dl = DIRT[season]
     c = Canvas(16, 16, d)
-    noisy(c, d, [dd, dd, dl], seed=hash(season) % 1000 + 1)
+    noisy(c, d, [dd, dd, dl], seed=FILL_SEED[season])
     for x, y in ((3, 4), (11, 11), (7, 13)):
         c.rect(x, y, x + 1, y, dd)
     return c
@@ -269,6 +272,23 @@ def deco(season):
     return out
 
 
+def spinner():
+    """The `spinner` decoration: a pinwheel of four blades round a pin, drawn to turn about its
+    centre (its behaviour spins it), so it has no stick."""
+    c = Canvas(24, 24)
+    for k, (main, shade) in enumerate((("r", "R"), ("Y", "o"), ("E", "D"), ("n", "N"))):
+        a = math.pi / 2 * k
+        def at(r, turn):
+            return (11.5 + math.cos(a + turn) * r, 11.5 + math.sin(a + turn) * r)
+        # Each blade runs out from the pin and folds back along its trailing edge.
+        c.poly([at(1.5, 0), at(11, 0), at(8, math.pi / 4)], main)
+        c.poly([at(1.5, 0), at(8, math.pi / 4), at(4, math.pi / 3)], shade)
+    c.disc(11.5, 11.5, 2, "w")
+    c.disc(11.5, 11.5, 0.8, "G")
+    c.outline("k")
+    return c
+
+
 def leaves():
     """Nine falling leaves: autumn 0-3, spring 4-7 (the short-lived leaf picks from 0-4), snowflake 8."""
     out = []
@@ -398,6 +418,7 @@ def build(sf):
     sf.add("hazard/launcher", launcher())
     sf.add("hazard/saw", saw())
     sf.add("hazard/snowball", snowball())
+    sf.add("deco/spinner", spinner())
     for i, f in enumerate(leaves()):
         sf.add(f"leaves/{i}", f)
     for i, f in enumerate(coin()):
