@@ -19,9 +19,10 @@ inline SpriteList frames(const std::string& base, int count) {
 
 inline std::string season(int sceneIndex) { return seasonName(seasonOf(sceneIndex)); }
 
-// The two backdrop tiles of the season, which join without a seam in either order.
+// The two backdrop tiles of the season, three 240 px pieces of one repeating strip each, so
+// that they show the same picture where they overlap (docs/assets.md).
 inline Sprite backdrop(int sceneIndex, int tile) { return {"backdrop/" + season(sceneIndex) + "/" + std::to_string(tile)}; }
-// Units per pixel that make a 240 px tile half its backdrop's step wide.
+// Units per pixel that make a 240 px piece, the distance between the tiles, half its backdrop's step.
 inline float backdropUnitsPerPixel(float step) { return step / 2 / 240; }
 
 inline SpriteList coin() { return frames("coin/spin", 6); }

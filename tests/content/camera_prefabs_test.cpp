@@ -8,6 +8,10 @@
 #include "content/level_checker.h"
 #include "content/level_fixture.h"
 #include "level/stopwatch.h"
+#include "platform/assets.h"
+#include "platform/canvas.h"
+#include "platform/sprite.h"
+#include "platform/world_painter.h"
 #include "player/hacker_script.h"
 
 namespace sr {
@@ -59,6 +63,66 @@ INSTANTIATE_TEST_SUITE_P(Seasons, SeasonParts,
                                            SeasonCase{20, 122.86911f, "music_boss_soldier", "2:00"},
                                            SeasonCase{21, 122, "music_winter", "2:30"},
                                            SeasonCase{30, 122, "music_boss_knight", "2:30"}));
+
+// The camera swept along a route of x positions, at half a unit a frame, its follow switched
+// off: after every frame the two backdrop tiles, at the sizes of the shipped art, must cover
+// the whole view, side to side and top to bottom (the camera's band of y), or sky shows.
+void expectTheBackdropCoversTheView(int sceneIndex, const std::vector<float>& route) {
+    static const AssetLibrary art = AssetLibrary::load(SPARKRUN_ASSETS_DIR);
+    test::LevelGame level(sceneIndex);
+    ASSERT_FALSE(level.levels.takeFailure());
+    Object& camera = *level.t.scene().findWithTag("MainCamera");
+    camera.get<cameraController>()->setEnabled(false);
+    const Backdrop& backdrop = *camera.get<Backdrop>();
+    const float halfHeight = WorldPainter::kDefaultViewHeight / 2;
+    const float halfWidth = halfHeight * kCanvasWidth / kCanvasHeight;
+
+    struct Extent {
+        float left, right, bottom, top;
+    };
+    auto extentOf = [&](const Object& tile) {
+        const auto* drawer = tile.get<SpriteDrawer>();
+        const PixelImage* image = art.sprite(drawer->sprite.name);
+        const float w = image->width * drawer->unitsPerPixel / 2, h = image->height * drawer->unitsPerPixel / 2;
+        const Vec3 at = tile.position();
+        return Extent{at.x - w, at.x + w, at.y - h, at.y + h};
+    };
+    float x = camera.position().x;
+    int frame = 0;
+    for (float to : route) {
+        while (x != to) {
+            x = to > x ? std::min(to, x + 0.5f) : std::max(to, x - 0.5f);
+            // Up and down the band the follow keeps the camera in.
+            const float y = frame % 120 < 60 ? cameraController::kLowestY : cameraController::kHighestY;
+            camera.setPosition({x, y, camera.position().z});
+            level.t.step();
+            ++frame;
+            Extent a = extentOf(*backdrop.arkaplan1), b = extentOf(*backdrop.arkaplan2);
+            if (a.left > b.left) std::swap(a, b);
+            const float left = x - halfWidth, right = x + halfWidth;
+            const bool joined = b.left <= a.right;
+            const bool covered = (a.left <= left && a.right >= right) || (b.left <= left && b.right >= right) ||
+                                 (joined && a.left <= left && b.right >= right);
+            ASSERT_TRUE(covered) << "camera at x " << x << " (frame " << frame << "): tiles from " << a.left << " to "
+                                 << a.right << " and " << b.left << " to " << b.right;
+            ASSERT_LE(std::max(a.bottom, b.bottom), y - halfHeight) << "frame " << frame;
+            ASSERT_GE(std::min(a.top, b.top), y + halfHeight) << "frame " << frame;
+        }
+    }
+}
+
+TEST(CameraRig, TheSpringBackdropCoversTheViewFarBackAndForthAsItLeapfrogsBothWays) {
+    expectTheBackdropCoversTheView(1, {-20, -700, 600, -300, 40});
+}
+
+// Autumn and winter tiles leapfrog only forwards: they cover the way back to the level's
+// start, and 70 units back from the furthest point reached.
+TEST(CameraRig, TheAutumnAndWinterBackdropsCoverTheViewToTheStartAndAWayBack) {
+    for (int sceneIndex : {11, 21}) {
+        SCOPED_TRACE(sceneIndex);
+        expectTheBackdropCoversTheView(sceneIndex, {-20, 600, 530});
+    }
+}
 
 TEST(CameraRig, StartsOnTheHackerAndFollowsIt) {
     test::LevelGame level(3, "", R"({"name":"cameraOffsetX","type":"float","value":4},)"

@@ -123,6 +123,19 @@ TEST(ShippedAssets, BackdropTilesJoinWithoutASeamInBothOrders) {
         EXPECT_LE(differing(*a, *b), a->height / 10);
         EXPECT_LE(differing(*b, *a), a->height / 10);
         for (std::uint32_t p : a->pixels) ASSERT_EQ(p & 0xFF, 0xFFu) << "a backdrop has no holes";
+
+        // The tiles stand a third of their width apart, in either order, and overlap: where
+        // they do, they must show the same picture.
+        ASSERT_EQ(a->width, b->width);
+        ASSERT_EQ(a->width % 3, 0);
+        const int piece = a->width / 3;
+        int mismatched = 0;
+        for (int y = 0; y < a->height; ++y)
+            for (int x = 0; x < 2 * piece; ++x) {
+                mismatched += a->pixels[y * a->width + x + piece] != b->pixels[y * b->width + x];
+                mismatched += b->pixels[y * b->width + x + piece] != a->pixels[y * a->width + x];
+            }
+        EXPECT_EQ(mismatched, 0);
     }
 }
 

@@ -1,5 +1,8 @@
-"""Two backdrop tiles per season, 240 x 96 each. The backdrop behaviours leapfrog them (A B A B ...),
-so the pair is drawn as one 480-pixel strip that repeats, then cut in two: every join is seamless."""
+"""Two backdrop tiles per season, 720 x 96 each. The backdrop behaviours leapfrog them (A B A B ...),
+240 pixels apart, so the pair is drawn as one 480-pixel strip that repeats. Each tile is three
+240-pixel pieces of that strip (B A B and A B A): where the tiles overlap they show the same
+picture, and each alone reaches 60 units and a screen's half width to either side of its
+centre, as far as the camera gets from it before it leapfrogs, forwards or back."""
 import math
 
 from pixel import Canvas, rng
@@ -67,10 +70,14 @@ def strip(season):
 
 
 def tiles(season):
+    """A in the middle of B A B, B in the middle of A B A."""
     s = strip(season)
-    a, b = Canvas(W // 2, H), Canvas(W // 2, H)
-    a.blit(s, 0, 0)
-    b.blit(s, -W // 2, 0)
+    piece = W // 2
+    a, b = Canvas(3 * piece, H), Canvas(3 * piece, H)
+    for ox in (-piece, piece):
+        a.blit(s, ox, 0)
+    for ox in (0, W):
+        b.blit(s, ox, 0)
     return a, b
 
 
