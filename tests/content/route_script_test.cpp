@@ -147,6 +147,19 @@ TEST(RouteScript, ATapLetsGoBeforeTheNextFrameAndStepsWaitTheirTurn) {
     EXPECT_EQ(r.level.t.game.frameCount(), 6u);
 }
 
+TEST(RouteScript, LandedRightAfterAJumpHoldsBeforeTakeOffAndAFrameBetweenWaitsForTheLanding) {
+    RouteRun at("when time >= 0.05: tap jump\nwhen landed: press right\n");
+    at.run();
+    ASSERT_FALSE(at.problem) << *at.problem;
+    EXPECT_EQ(at.seen, (std::vector<std::string>{"5 jump press", "5 right press", "6 jump release"}));
+
+    RouteRun later("when time >= 0.05: tap jump\nafter 0.02\nwhen landed: press right\n");
+    later.run();
+    ASSERT_FALSE(later.problem) << *later.problem;
+    ASSERT_EQ(later.seen.size(), 3u);
+    EXPECT_GT(std::stoi(later.seen[2]), 5 + 40) << "a jump lasts well over 40 frames: " << later.seen[2];
+}
+
 TEST(RouteScript, StopsWithTheWaitingLineWhenTheHackerDies) {
     // Spikes across the ground at x 4 to 6.
     RouteRun r("press right\nwhen x >= 8.5: release right\n",
