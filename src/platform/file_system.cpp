@@ -5,6 +5,10 @@
 
 #include <cerrno>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace sr {
 
 namespace {
@@ -96,6 +100,11 @@ public:
         // Some file systems cannot sync a folder at all; their renames are as safe as they get.
         if (error == std::errc::invalid_argument || error == std::errc::not_supported) error.clear();
         const std::error_code closed = closeFd(fd);
+#ifdef __EMSCRIPTEN__
+        // A browser's files live in memory; the page copies them to its lasting storage
+        // (tools/web/page.js), which can only start once this call has returned.
+        EM_ASM(if (Module.persistFiles) Module.persistFiles(););
+#endif
         return error ? error : closed;
     }
 };

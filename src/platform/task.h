@@ -34,7 +34,7 @@ public:
     bool done() const { return !handle_ || handle_.done(); }
     void resume() {
         // Copied first: the task may start another one and move this object while it runs.
-        const auto h = handle_;
+        auto h = handle_;
         if (h && !h.done()) h.resume();
     }
 

@@ -301,6 +301,17 @@ bool Window::screenshot(const std::filesystem::path& file) const {
     return false;
 }
 
+Rect Window::canvasInWindow() const {
+    const Impl& w = *impl_;
+    if (!isOpen()) return {};
+    int outW = 0, outH = 0, winW = 0, winH = 0;
+    SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
+    SDL_GetWindowSize(w.window, &winW, &winH);
+    const Rect fit = fitCanvas(outW, outH);
+    const float sx = outW > 0 ? static_cast<float>(winW) / outW : 1, sy = outH > 0 ? static_cast<float>(winH) / outH : 1;
+    return {fit.x * sx, fit.y * sy, fit.w * sx, fit.h * sy};
+}
+
 bool Window::rumble(int milliseconds) {
     bool any = false;
     for (SDL_GameController* p : impl_->pads)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/assets.h"
+#include "platform/canvas.h"
 
 namespace sr {
 
@@ -64,6 +65,9 @@ public:
     PixelImage lastFrame() const;
     // Writes lastFrame() as PNG; false (logged) when it could not.
     bool screenshot(const std::filesystem::path& file) const;
+
+    // Where the canvas shows in the window, in the window coordinates that mouse events use.
+    Rect canvasInWindow() const;
 
     // Rumbles every open gamepad; false when none is connected.
     bool rumble(int milliseconds);

@@ -1,0 +1,102 @@
+#include "app/window_run.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/run_driver.h"
+#include "content/game_scenes.h"
+#include "content/level_scenes.h"
+#include "platform/local_ads.h"
+#include "platform/prefs_store.h"
+
+namespace sr {
+
+namespace {
+
+// A frame that took longer than this (a drag of the window, a debugger) counts as this long.
+constexpr float kLongestFrame = 1.0f / 3.0f;
+
+double secondsBetween(std::uint64_t from, std::uint64_t to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+WindowRun::WindowRun(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels,
+                     std::string mapFile, std::string screenshotFile)
+    : driver_(driver),
+      log_(log),
+      prefs_(prefs),
+      levels_(levels),
+      ads_(ads),
+      mapFile_(std::move(mapFile)),
+      screenshotFile_(std::move(screenshotFile)),
+      device_(window_, log),
+      game_(GameServices{prefs, log, device_, ads}, driver.seed()) {}
+
+bool WindowRun::open() {
+    try {
+        assets_ = AssetLibrary::load(SPARKRUN_ASSETS_DIR);
+    } catch (const AssetError& e) {
+        std::fprintf(stderr, "sparkrun: %s\n", e.what());
+        return false;
+    }
+    if (!window_.open(WindowConfig{}, log_)) {
+        std::fprintf(stderr, "sparkrun: no window could be opened (see the log above)\n");
+        return false;
+    }
+    window_.showAdsOf(ads_);
+    mixer_.open(log_);
+
+    game_.setSceneBuilder(gameScenes(levels_, mapFile_));
+    window_.onFocusLost = [this] { prefs_.flush(); };
+    driver_.attach(game_);
+    game_.openScene(driver_.startScene());
+    if (auto warning = driver_.levelWarning()) log_.warn(*warning);
+    fixedDelta_ = driver_.fixedDelta(false);
+    last_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool WindowRun::frame() {
+    if (driver_.over(frames_) || window_.pollEvents(game_)) return false;
+    if (auto failure = levels_.takeFailure()) {
+        log_.error(*failure);
+        game_.openScene(0);
+    }
+    frameStart_ = SDL_GetPerformanceCounter();
+    const float delta = fixedDelta_.value_or(std::min(static_cast<float>(secondsBetween(last_, frameStart_)), kLongestFrame));
+    last_ = frameStart_;
+    std::optional<std::string> problem = driver_.beforeFrame(game_);
+    if (!problem) {
+        game_.frame(delta);
+        problem = driver_.afterFrame(game_);
+    }
+    if (problem) {
+        log_.error(*problem);
+        code_ = 1;
+        return false;
+    }
+    mixer_.sync(game_.scene(), assets_);
+    window_.draw(game_, assets_);
+    ++frames_;
+    return true;
+}
+
+void WindowRun::waitForNextFrame() const {
+    const int fps = game_.time().targetFrameRate();
+    if (fps <= 0) return;
+    const double wait = 1.0 / fps - secondsBetween(frameStart_, SDL_GetPerformanceCounter());
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+}
+
+int WindowRun::finish() {
+    driver_.finish(game_);
+    if (!screenshotFile_.empty() && !window_.screenshot(screenshotFile_)) code_ = 1;
+    prefs_.flush();
+    return code_;
+}
+
+}  // namespace sr

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/audio_mixer.h"
+#include "platform/desktop_device.h"
+#include "platform/game.h"
+#include "platform/window.h"
+
+namespace sr {
+
+class LevelScenes;
+class LocalAds;
+class Log;
+class PrefsStore;
+class RunDriver;
+
+// The game played in a window, one display frame per call, so that the desktop's loop and a
+// browser page's animation callback drive the very same frame:
+//
+//   WindowRun run(driver, log, prefs, ads, levels, mapFile, screenshotFile);
+//   if (!run.open()) return 1;
+//   while (run.frame()) run.waitForNextFrame();
+//   return run.finish();
+class WindowRun {
+public:
+    WindowRun(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels, std::string mapFile,
+              std::string screenshotFile);
+    WindowRun(const WindowRun&) = delete;
+    WindowRun& operator=(const WindowRun&) = delete;
+
+    // Loads the assets, opens the window and the sound, and opens the first scene. False, with
+    // the reason printed, when there are no assets or no window.
+    bool open();
+    // Events, one game frame, sound and drawing. False once the player quit, --frames ran
+    // out, or a replay ended or went its own way.
+    bool frame();
+    // Sleeps off the rest of the frame at the game's target frame rate.
+    void waitForNextFrame() const;
+    // After the last frame: the recording and the screenshot asked for, and the store saved.
+    // The exit code.
+    int finish();
+
+    Game& game() { return game_; }
+    const Window& window() const { return window_; }
+
+private:
+    RunDriver& driver_;
+    Log& log_;
+    PrefsStore& prefs_;
+    LevelScenes& levels_;
+    LocalAds& ads_;
+    std::string mapFile_;
+    std::string screenshotFile_;
+    AssetLibrary assets_;
+    Window window_;
+    DesktopDevice device_;
+    AudioMixer mixer_;
+    Game game_;
+    std::optional<float> fixedDelta_;
+    std::uint64_t last_ = 0;
+    std::uint64_t frameStart_ = 0;
+    std::uint64_t frames_ = 0;
+    int code_ = 0;
+};
+
+}  // namespace sr

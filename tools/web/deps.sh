@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Builds SDL2, SDL2_mixer (WAV only), Box2D and nlohmann-json for the browser from Debian's own
+# source packages, as static libraries, into a prefix that later builds reuse. Prints the
+# prefix on the last line of its output.
+#
+# The prefix lives outside the repository (SPARKRUN_WEB_DEPS, else ~/.cache/sparkrun-web) under
+# a name made of the emscripten and package versions, so a newer toolchain or package builds a
+# fresh one. SDL2's configure step alone takes minutes; with the prefix in place this is instant.
+set -euo pipefail
+
+say() { echo "web deps: $*" >&2; }
+
+# Source package, then the binary package whose version names it.
+libraries=(
+  "libsdl2 libsdl2-dev"
+  "libsdl2-mixer libsdl2-mixer-dev"
+  "box2d libbox2d-dev"
+  "nlohmann-json3 nlohmann-json3-dev"
+)
+
+candidate() { apt-cache policy "$1" | awk '/Candidate:/ { print $2 }'; }
+
+key="emcc-$(emcc -dumpversion)"
+for entry in "${libraries[@]}"; do
+  read -r _ binary <<< "$entry"
+  version=$(candidate "$binary")
+  [ -n "$version" ] && [ "$version" != "(none)" ] || { say "apt knows no package $binary (run apt-get update?)"; exit 1; }
+  key+="_${binary%-dev}-${version//[^A-Za-z0-9.+]/_}"
+done
+cache=${SPARKRUN_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/sparkrun-web}
+prefix=$cache/$key
+
+if [ -f "$prefix/.complete" ]; then
+  say "reusing $prefix"
+  echo "$prefix"
+  exit 0
+fi
+
+# apt-get source needs the deb-src type in the apt sources.
+enable_deb_src() {
+  if grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then return; fi
+  if [ "$(id -u)" -ne 0 ]; then
+    say "apt-get source needs deb-src entries in the apt sources; run this once as root to add them"
+    exit 1
+  fi
+  local changed=0
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    if grep -q '^Types: deb$' "$f" && grep -q 'debian' "$f"; then
+      say "enabling the deb-src type in $f (as root) for apt-get source"
+      sed -i 's/^Types: deb$/Types: deb deb-src/' "$f"
+      changed=1
+    fi
+  done
+  if [ -f /etc/apt/sources.list ] && grep -qE '^deb .*debian' /etc/apt/sources.list; then
+    say "adding deb-src lines to /etc/apt/sources.list (as root) for apt-get source"
+    sed -n 's/^deb \(.*debian.*\)$/deb-src \1/p' /etc/apt/sources.list >> /etc/apt/sources.list
+    changed=1
+  fi
+  [ "$changed" -eq 1 ] || { say "found no Debian entry in the apt sources to add deb-src to"; exit 1; }
+  apt-get update -q >&2
+}
+
+enable_deb_src
+work=$cache/src-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work" "$prefix"
+
+fetch() {
+  local source=$1 dir=$work/$1
+  say "fetching the source package $source"
+  mkdir -p "$dir"
+  (cd "$dir" && apt-get source -q "$source" > "$dir.log" 2>&1) || { cat "$dir.log" >&2; exit 1; }
+  find "$dir" -maxdepth 1 -mindepth 1 -type d | head -n 1
+}
+
+build() {
+  local name=$1 dir=$2; shift 2
+  say "building $name"
+  emcmake cmake -S "$dir" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" \
+    > "$work/build-$name.log" 2>&1 || { tail -n 40 "$work/build-$name.log" >&2; exit 1; }
+  cmake --build "$work/build-$name" --target install >> "$work/build-$name.log" 2>&1 \
+    || { tail -n 40 "$work/build-$name.log" >&2; exit 1; }
+}
+
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+sdl=$(fetch libsdl2)
+build SDL2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+
+mixer=$(fetch libsdl2-mixer)
+build SDL2_mixer "$mixer" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF \
+  -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
+
+box2d=$(fetch box2d)
+build box2d "$box2d" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+
+json=$(fetch nlohmann-json3)
+build nlohmann_json "$json" -DJSON_BuildTests=OFF -DJSON_Install=ON
+
+touch "$prefix/.complete"
+rm -rf "$work"
+say "built into $prefix"
+echo "$prefix"

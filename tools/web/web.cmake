@@ -1,0 +1,33 @@
+# The browser build, included by CMakeLists.txt when configured with emscripten (tools/web/build.sh).
+# The game's code is the same as on the desktop; this only sets the toolchain's switches and
+# the page around it.
+
+set(WEB_DIR ${CMAKE_SOURCE_DIR}/tools/web)
+
+# USE_SDL=0 keeps emscripten's built-in SDL 1 headers and its SDL 2 port out: we link
+# Debian's SDL2 built by tools/web/deps.sh. compat/ fills two gaps of this emscripten's C++
+# library (coroutine names, floating-point from_chars).
+set(WEB_COMPILE_OPTIONS -sUSE_SDL=0 -fexceptions -Wno-deprecated-experimental-coroutine)
+foreach(target sparkrun_platform sparkrun_game sparkrun)
+  target_compile_options(${target} PRIVATE ${WEB_COMPILE_OPTIONS})
+  target_include_directories(${target} SYSTEM BEFORE PRIVATE ${WEB_DIR}/compat)
+endforeach()
+
+set_target_properties(sparkrun PROPERTIES OUTPUT_NAME index SUFFIX .html)
+target_link_options(sparkrun PRIVATE
+  -sUSE_SDL=0
+  -fexceptions
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web
+  -sMINIFY_HTML=0
+  # SDL's audio and main loop call these from JavaScript; without them the page throws.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_DIR}/library_funcs.txt
+  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
+  -lidbfs.js
+  --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets
+  --shell-file ${WEB_DIR}/shell.html
+  --pre-js ${WEB_DIR}/page.js)
+# The packed assets are made at link time, so a changed asset relinks.
+file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set_property(TARGET sparkrun APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/shell.html ${WEB_DIR}/page.js ${WEB_ASSETS})
