@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # Builds the web version into build-web/: index.html, index.js, index.wasm and index.data (the
 # packed assets). Offline, with Debian's emscripten and Debian's own SDL2, SDL2_mixer and Box2D
-# sources (tools/web/deps.sh). Serve the folder over http, e.g. tools/web/serve.sh.
+# sources (tools/web/deps.sh). Serve the folder over http: node tools/web/serve_folder.mjs
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tools/web/setup.sh
 prefix=$(tools/web/deps.sh | tail -n 1)
 build=${SPARKRUN_WEB_BUILD_DIR:-build-web}
-# emscripten's optimising passes load node modules from Debian's folder.
-export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 mkdir -p "$build"
 emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \

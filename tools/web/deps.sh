@@ -10,25 +10,24 @@ set -euo pipefail
 
 say() { echo "web deps: $*" >&2; }
 
-# Source package, then the binary package whose version names it.
-libraries=(
-  "libsdl2 libsdl2-dev"
-  "libsdl2-mixer libsdl2-mixer-dev"
-  "box2d libbox2d-dev"
-  "nlohmann-json3 nlohmann-json3-dev"
-)
+# The -dev packages whose versions name the prefix; their sources are fetched below.
+packages=(libsdl2-dev libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev)
 
 candidate() { apt-cache policy "$1" | awk '/Candidate:/ { print $2 }'; }
 
-key="emcc-$(emcc -dumpversion)"
-for entry in "${libraries[@]}"; do
-  read -r _ binary <<< "$entry"
+versions="emcc $(emcc -dumpversion)"
+for binary in "${packages[@]}"; do
   version=$(candidate "$binary")
   [ -n "$version" ] && [ "$version" != "(none)" ] || { say "apt knows no package $binary (run apt-get update?)"; exit 1; }
-  key+="_${binary%-dev}-${version//[^A-Za-z0-9.+]/_}"
+  versions+=", $binary $version"
 done
 cache=${SPARKRUN_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/sparkrun-web}
-prefix=$cache/$key
+prefix=$cache/emcc-$(emcc -dumpversion)-$(echo "$versions" | sha256sum | cut -c1-12)
+
+# Several checkouts may build at once; one builds the prefix, the others wait and reuse it.
+mkdir -p "$cache"
+exec 9> "$cache/.lock"
+flock 9
 
 if [ -f "$prefix/.complete" ]; then
   say "reusing $prefix"
@@ -100,6 +99,7 @@ build box2d "$box2d" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBO
 json=$(fetch nlohmann-json3)
 build nlohmann_json "$json" -DJSON_BuildTests=OFF -DJSON_Install=ON
 
+echo "$versions" > "$prefix/versions.txt"
 touch "$prefix/.complete"
 rm -rf "$work"
 say "built into $prefix"

@@ -13,7 +13,10 @@ foreach(target sparkrun_platform sparkrun_game sparkrun)
   target_include_directories(${target} SYSTEM BEFORE PRIVATE ${WEB_DIR}/compat)
 endforeach()
 
-set_target_properties(sparkrun PROPERTIES OUTPUT_NAME index SUFFIX .html)
+# emscripten's optimising passes load node modules from Debian's folder; without them the
+# link still succeeds but the page's script and its .wasm no longer match.
+set_target_properties(sparkrun PROPERTIES OUTPUT_NAME index SUFFIX .html
+  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 target_link_options(sparkrun PRIVATE
   -sUSE_SDL=0
   -fexceptions

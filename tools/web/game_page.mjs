@@ -1,0 +1,150 @@
+// The game's page in the browser, as the test sees it: the game's own probe (scene, frame,
+// hacker, on-screen buttons, saved values), touches on named buttons, and frame timing.
+
+// Runs in the page before its own scripts: notes the end of every animation frame, which is
+// when the game has drawn one frame.
+function countFrames() {
+  window.sparkrunFrameTimes = [];
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) =>
+    request((time) => {
+      callback(time);
+      window.sparkrunFrameTimes.push(performance.now());
+    });
+}
+
+const kTimeout = 15000;
+
+export class GamePage {
+  static async open(context, url) {
+    const page = await context.newPage();
+    await page.addInitScript(countFrames);
+    const game = new GamePage(page);
+    await page.goto(url);
+    await game.started();
+    return game;
+  }
+
+  constructor(page) {
+    this.page = page;
+    this.errors = [];
+    this.logErrors = [];
+    page.on('pageerror', (error) => this.errors.push(error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.logErrors.push(message.text());
+    });
+  }
+
+  async started() {
+    await this.page.waitForFunction(
+      () => window.Module?.calledRun && window.sparkrunFrameTimes.length > 0, null, { timeout: kTimeout });
+    this.firstFrameMs = await this.page.evaluate(() => window.sparkrunFrameTimes[0] ?? null);
+    this.cdp = await this.page.context().newCDPSession(this.page);
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.started();
+  }
+
+  probe() {
+    return this.page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._sparkrun_probe())));
+  }
+
+  async button(name) {
+    return (await this.probe()).buttons.find((b) => b.name === name) ?? null;
+  }
+
+  held(probe, name) {
+    return probe.buttons.some((b) => b.name === name && b.held);
+  }
+
+  // Polls the probe until `test` holds; fails naming `what` when it never does.
+  async waitUntil(test, what, timeout = kTimeout) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const probe = await this.probe();
+      if (test(probe)) return probe;
+      if (Date.now() > end) throw new Error(`timed out waiting until ${what}`);
+      await this.page.waitForTimeout(50);
+    }
+  }
+
+  async waitFrames(count) {
+    const from = (await this.probe()).frame;
+    return this.waitUntil((p) => p.frame >= from + count, `${count} frames passed`);
+  }
+
+  // A short tap with one finger on the named button, then a few frames for the game to act.
+  async tap(name) {
+    const target = await this.waitUntil((p) => p.buttons.some((b) => b.name === name), `the button ${name} shows`);
+    const b = target.buttons.find((x) => x.name === name);
+    await this.page.touchscreen.tap(b.x, b.y);
+    await this.waitFrames(3);
+  }
+
+  // Puts one finger on each named button, keeping the fingers already down: the same names in
+  // the same order keep their fingers.
+  async fingersDown(names) {
+    const probe = await this.probe();
+    const touchPoints = names.map((name, id) => {
+      const b = probe.buttons.find((x) => x.name === name);
+      if (!b) throw new Error(`no button ${name} to put a finger on`);
+      return { x: b.x, y: b.y, id };
+    });
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
+    await this.waitFrames(2);
+  }
+
+  async fingersUp() {
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await this.waitFrames(2);
+  }
+
+  // Frames the page drew per second over `ms`, with the CPU slowed down `slowdown` times.
+  async framesPerSecond(ms, slowdown = 1) {
+    if (slowdown !== 1) await this.cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    try {
+      await this.page.waitForTimeout(300);
+      const from = await this.page.evaluate(() => [window.sparkrunFrameTimes.length, performance.now()]);
+      await this.page.waitForTimeout(ms);
+      const to = await this.page.evaluate(() => [window.sparkrunFrameTimes.length, performance.now()]);
+      return ((to[0] - from[0]) * 1000) / (to[1] - from[1]);
+    } finally {
+      if (slowdown !== 1) await this.cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    }
+  }
+
+  audioState() {
+    return this.page.evaluate(() => window.Module.SDL2?.audioContext?.state ?? 'none');
+  }
+
+  // What a player sees of the page: the canvas's size, whether the page can scroll, whether the
+  // hint to turn the phone shows.
+  layout() {
+    return this.page.evaluate(() => {
+      const canvas = document.getElementById('canvas').getBoundingClientRect();
+      const scroller = document.scrollingElement;
+      return {
+        canvas: [canvas.width, canvas.height],
+        window: [window.innerWidth, window.innerHeight],
+        scrolls: scroller.scrollHeight > window.innerHeight || scroller.scrollWidth > window.innerWidth,
+        rotateHint: getComputedStyle(document.getElementById('rotate')).display !== 'none',
+      };
+    });
+  }
+
+  rendererIsWebGL() {
+    return this.page.evaluate(() => document.getElementById('canvas').getContext('webgl') !== null);
+  }
+
+  persistedSaves() {
+    return this.page.evaluate(() => window.Module.persistedSaves);
+  }
+
+  // Waits until a save made after `before` copies has reached IndexedDB.
+  async waitForSavedCopy(before) {
+    await this.page.waitForFunction(
+      (n) => window.Module.persistedSaves > n && !window.Module.persisting(), before, { timeout: kTimeout });
+  }
+}

@@ -1,0 +1,80 @@
+// A small static file server for the web build, on 127.0.0.1 unless told otherwise.
+//
+//   node tools/web/serve_folder.mjs [DIR] [--host HOST] [--port PORT]   (default build-web, 8000)
+//
+// The browser test starts it on a free port of 127.0.0.1 through serveFolder().
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.png': 'image/png',
+};
+
+export function serveFolder(folder, { host = '127.0.0.1', port = 0 } = {}) {
+  const root = path.resolve(folder);
+  const server = http.createServer((request, response) => {
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      response.writeHead(405).end();
+      return;
+    }
+    let name;
+    try {
+      name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
+    if (name.endsWith('/')) name += 'index.html';
+    const file = path.resolve(root, '.' + name);
+    // Nothing outside the folder, whatever the address says.
+    if (!file.startsWith(root + path.sep)) {
+      response.writeHead(404).end();
+      return;
+    }
+    fs.readFile(file, (error, bytes) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, {
+        'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+      });
+      response.end(request.method === 'HEAD' ? undefined : bytes);
+    });
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, host, () => {
+      const address = server.address();
+      resolve({ url: `http://${host}:${address.port}/`, close: () => server.close() });
+    });
+  });
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const args = process.argv.slice(2);
+  const option = (name, fallback) => {
+    const at = args.indexOf(name);
+    if (at < 0) return fallback;
+    const value = args[at + 1];
+    args.splice(at, 2);
+    return value;
+  };
+  const host = option('--host', '127.0.0.1');
+  const port = Number(option('--port', '8000'));
+  const folder = args[0] ?? 'build-web';
+  if (!fs.existsSync(path.join(folder, 'index.html'))) {
+    console.error(`serve: no index.html in ${folder}; build it first with tools/web/build.sh`);
+    process.exit(2);
+  }
+  const { url } = await serveFolder(folder, { host, port });
+  console.log(`serving ${folder} at ${url} (Ctrl+C stops)`);
+}
