@@ -19,6 +19,7 @@ const char* usageText() {
     return "usage: sparkrun [options]\n"
            "  --level N           start at scene N (0 the main menu, 1 to 30 the levels)\n"
            "  --headless          no window and no audio device; fixed frame delta of 1/62 s\n"
+           "  --fixed-delta       in a window too, step time by the fixed frame delta of 1/62 s\n"
            "  --frames N          stop after N frames\n"
            "  --seed N            seed of the random generator (default 1)\n"
            "  --map FILE          play a level file (NN.tmj and *-sceneNN.tmj play as scene NN, any other as scene 1)\n"
@@ -47,6 +48,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         };
         if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--fixed-delta") {
+            cl.fixedDelta = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--frames") {

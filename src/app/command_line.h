@@ -8,6 +8,8 @@ namespace sr {
 
 struct CommandLine {
     bool headless = false;
+    // A windowed run steps time as a headless one does, by 1/62 s a frame.
+    bool fixedDelta = false;
     std::optional<long long> frames;
     std::optional<int> level;
     std::optional<std::uint64_t> seed;

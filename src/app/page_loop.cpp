@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/window_run.h"
+#include "content/run_report.h"
 #include "core/tags.h"
 #include "platform/object.h"
 #include "platform/ui_layout.h"
@@ -43,6 +44,11 @@ std::string probe(WindowRun& run) {
     const Rect shown = run.window().canvasInWindow();
     const float toWindow = shown.w / kCanvasWidth;
     std::string out = "{\"scene\":" + std::to_string(game.sceneIndex()) + ",\"frame\":" + std::to_string(game.frameCount());
+    const RunReport report = reportOf(game);
+    out += ",\"outcome\":";
+    appendString(out, report.outcome);
+    out += ",\"gold\":" + std::to_string(report.gold) + ",\"stars\":" + std::to_string(report.stars) +
+           ",\"kills\":" + std::to_string(report.probe.kills);
     out += ",\"hacker\":";
     if (const Object* hacker = game.scene().findWithTag(tags::hacker)) {
         out += '[';
@@ -70,6 +76,8 @@ std::string probe(WindowRun& run) {
         appendNumber(out, shown.y + r.centre().y * toWindow);
         out += ",\"held\":";
         out += button->held() ? "true" : "false";
+        out += ",\"interactable\":";
+        out += button->interactable ? "true" : "false";
         out += '}';
     }
     out += "],\"prefs\":{";
@@ -95,8 +103,9 @@ void playInPage(std::unique_ptr<WindowRun> run) {
 
 }  // namespace sr
 
-// What the browser test reads of the running game: the scene, the frame count, the hacker's
-// position, the reachable buttons' centres in page pixels of the canvas, and the saved values.
+// What the browser test reads of the running game: the scene, the frame count, the outcome,
+// gold, stars and kills, the hacker's position, the reachable buttons' centres in page pixels
+// of the canvas, and the saved values.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* sparkrun_probe() {
     static std::string text;
     text = sr::page ? sr::probe(*sr::page) : "null";

@@ -27,7 +27,7 @@ std::string levelHash(int sceneIndex, const std::filesystem::path& map) {
 
 }  // namespace
 
-RunDriver::RunDriver(const CommandLine& cl) : frames_(cl.frames), recordFile_(cl.recordFile) {
+RunDriver::RunDriver(const CommandLine& cl) : frames_(cl.frames), fixedDelta_(cl.fixedDelta), recordFile_(cl.recordFile) {
     const std::filesystem::path map = cl.mapFile;
     if (!cl.replayFile.empty()) {
         player_.emplace(Replay::load(cl.replayFile));
@@ -69,7 +69,7 @@ std::uint64_t RunDriver::seed() const { return seed_; }
 
 std::optional<float> RunDriver::fixedDelta(bool headless) const {
     if (player_) return player_->replay().frameDelta;
-    if (headless || recording_ || route_) return kFixedDelta;
+    if (headless || fixedDelta_ || recording_ || route_) return kFixedDelta;
     return std::nullopt;
 }
 

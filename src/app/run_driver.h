@@ -22,7 +22,8 @@ public:
 
     int startScene() const;
     std::uint64_t seed() const;
-    // The fixed frame delta of a replay or a headless run; nothing for a windowed run.
+    // The fixed frame delta of a replay, a recording, a headless run or --fixed-delta;
+    // nothing for a plain windowed run.
     std::optional<float> fixedDelta(bool headless) const;
     // A warning when the level file is not the one the replay was made on.
     std::optional<std::string> levelWarning() const;
@@ -39,6 +40,7 @@ public:
 
 private:
     std::optional<long long> frames_;
+    bool fixedDelta_ = false;
     int startScene_ = 0;
     std::uint64_t seed_ = 1;
     std::string recordFile_;

@@ -16,8 +16,11 @@ import { serveFolder } from './serve_folder.mjs';
 import { findChromium, chromiumArgs } from './chromium.mjs';
 import { Checks } from './checks.mjs';
 import { GamePage } from './game_page.mjs';
+import { findReplay, parseReplay } from './touch_replay.mjs';
 
 const buildDir = process.argv[2] ?? 'build-web';
+// A phone held sideways: a small, wide screen, touch only, a dense display.
+const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const levelOneExists = fs.existsSync(path.join(repo, 'assets/levels/01.tmj'));
 const checks = new Checks();
@@ -27,14 +30,28 @@ if (!executablePath) {
   console.error('web: no chromium on PATH (or set SPARKRUN_CHROMIUM)');
   process.exit(1);
 }
+// Level 1's playthrough by touch in a fresh browser, which must then find level 2 unlocked
+// after a reload.
+async function playLevelOne(file) {
+  const replay = parseReplay(fs.readFileSync(file, 'utf8'), path.relative(repo, file));
+  const run = await GamePage.open(await browser.newContext(phone), `${server.url}?level=1&seed=${replay.seed}&fixed-delta`);
+  const { problems, probe } = await run.playReplay(replay);
+  checks.that(problems.length === 0, `${path.relative(repo, file)} played by touch as recorded${problems.length ? ': ' + problems.join(' | ') : ''}`);
+  checks.that(probe.outcome === 'completed', `level 1 completed (${probe.outcome}, gold ${probe.gold}, stars ${probe.stars})`);
+  await run.waitUntilStored((stored) => stored.levelsayisi >= 2, 'level 2 unlocked');
+  await run.page.goto(server.url);
+  await run.started();
+  checks.that((await run.probe()).prefs.levelsayisi >= 2, 'level 2 is still unlocked after a reload');
+  if (await run.button('skip')) await run.tap('skip');
+  await run.tap('start');
+  const spring = await run.waitUntil((p) => p.buttons.some((b) => b.name === 'level2'), 'the spring levels show');
+  checks.that(spring.buttons.find((b) => b.name === 'level2').interactable, 'the menu offers level 2');
+}
+
 const server = await serveFolder(buildDir);
 const browser = await chromium.launch({ executablePath, args: chromiumArgs() });
 try {
-  // A phone held sideways: a small, wide screen, touch only, a dense display.
-  const context = await browser.newContext({
-    viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-  });
-  const game = await GamePage.open(context, server.url);
+  const game = await GamePage.open(await browser.newContext(phone), server.url);
 
   checks.that(game.firstFrameMs !== null, `first frame drawn (${game.firstFrameMs?.toFixed(0)} ms after the page started)`);
   checks.that((await game.probe()).scene === 0, 'the page opens at the main menu');
@@ -53,10 +70,9 @@ try {
 
   // A setting changed in the menu must outlive a reload.
   await game.tap('options');
-  const savesBefore = await game.persistedSaves();
   await game.tap('sound');
   await game.waitUntil((p) => p.prefs.ses === 0, 'the sound switch turns the effects off');
-  await game.waitForSavedCopy(savesBefore);
+  await game.waitUntilStored((stored) => stored.ses === 0, 'the sound setting');
   await game.tap('options_back');
 
   await game.tap('start');
@@ -65,8 +81,8 @@ try {
   if (!levelOneExists) {
     console.log('skip: level 1 and its playthrough are not made yet (assets/levels/01.tmj)');
   } else {
-    const level = await game.waitUntil((p) => p.scene !== 0 || game.logErrors.length > 0, 'level 1 opens or fails', 20000);
-    checks.that(level.scene === 1, `level 1 opened${game.logErrors.length ? ': ' + game.logErrors.join(' | ') : ''}`);
+    const level = await game.waitUntil((p) => p.scene !== 0 || game.gameErrors.length > 0, 'level 1 opens or fails', 20000);
+    checks.that(level.scene === 1, `level 1 opened${game.gameErrors.length ? ': ' + game.gameErrors.join(' | ') : ''}`);
   }
   if ((await game.probe()).scene === 1) {
     await game.waitUntil((p) => p.hacker && p.buttons.some((b) => b.name === 'right'), 'the hacker and the controls show', 20000);
@@ -94,6 +110,10 @@ try {
   const after = await game.probe();
   checks.that(after.prefs.ses === 0, 'the sound setting survived the reload');
   checks.that(game.errors.length === 0, `no script errors${game.errors.length ? ': ' + game.errors.join(' | ') : ''}`);
+
+  const replayFile = levelOneExists ? findReplay(repo, 1) : null;
+  if (!replayFile) console.log('skip: level 1 has no playthrough yet');
+  else await playLevelOne(replayFile);
 } catch (error) {
   checks.fail(error.message);
 } finally {

@@ -61,7 +61,7 @@ enable_deb_src() {
 }
 
 enable_deb_src
-work=$cache/src-$key
+work=$prefix.src
 rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
 

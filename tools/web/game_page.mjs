@@ -1,13 +1,17 @@
 // The game's page in the browser, as the test sees it: the game's own probe (scene, frame,
 // hacker, on-screen buttons, saved values), touches on named buttons, and frame timing.
 
+import { playByTouch } from './touch_replay.mjs';
+
 // Runs in the page before its own scripts: notes the end of every animation frame, which is
-// when the game has drawn one frame.
+// when the game has drawn one frame, and runs the test's hook just before each.
 function countFrames() {
   window.sparkrunFrameTimes = [];
+  window.sparkrunBeforeFrame = null;
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) =>
     request((time) => {
+      if (window.sparkrunBeforeFrame) window.sparkrunBeforeFrame();
       callback(time);
       window.sparkrunFrameTimes.push(performance.now());
     });
@@ -28,10 +32,10 @@ export class GamePage {
   constructor(page) {
     this.page = page;
     this.errors = [];
-    this.logErrors = [];
+    this.gameErrors = [];
     page.on('pageerror', (error) => this.errors.push(error.message));
     page.on('console', (message) => {
-      if (message.type() === 'error') this.logErrors.push(message.text());
+      if (message.text().startsWith('sparkrun error:')) this.gameErrors.push(message.text());
     });
   }
 
@@ -115,6 +119,21 @@ export class GamePage {
     }
   }
 
+  // Plays the replay by touch (touch_replay.mjs) until its end, or until the level is over
+  // when it has none. The first problems found and the final probe.
+  async playReplay(replay) {
+    await this.page.evaluate(playByTouch, { events: replay.events, checks: replay.checks });
+    const last = Math.max(0, ...replay.events.map((e) => e.frame), ...replay.checks.map((c) => c.frame));
+    const seconds = ((replay.end ?? last) + 62) / 60 + 30;
+    const done = (p) => (replay.end ? p.frame >= replay.end : p.frame > last && p.outcome !== 'running');
+    const probe = await this.waitUntil(done, 'the playthrough ends', seconds * 1000);
+    const problems = await this.page.evaluate(() => {
+      window.sparkrunBeforeFrame = null;
+      return window.sparkrunTouchReplay.problems.slice(0, 3);
+    });
+    return { problems, probe };
+  }
+
   audioState() {
     return this.page.evaluate(() => window.Module.SDL2?.audioContext?.state ?? 'none');
   }
@@ -138,13 +157,35 @@ export class GamePage {
     return this.page.evaluate(() => document.getElementById('canvas').getContext('webgl') !== null);
   }
 
-  persistedSaves() {
-    return this.page.evaluate(() => window.Module.persistedSaves);
+  // The saved values as the browser keeps them in IndexedDB, where a reload reads them from.
+  storedPrefs() {
+    return this.page.evaluate(() => new Promise((resolve) => {
+      const open = indexedDB.open('/libsdl');
+      open.onerror = () => resolve({});
+      open.onsuccess = () => {
+        const db = open.result;
+        if (!db.objectStoreNames.contains('FILE_DATA')) return resolve({});
+        const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/libsdl/sparkrun/sparkrun/prefs.txt');
+        get.onsuccess = () => {
+          const values = {};
+          const text = get.result ? new TextDecoder().decode(get.result.contents) : '';
+          for (const line of text.split('\n')) {
+            const [key, value] = line.trim().split(/\s+/);
+            if (key && value !== undefined && /^-?[0-9]+$/.test(value)) values[key] = Number(value);
+          }
+          resolve(values);
+        };
+        get.onerror = () => resolve({});
+      };
+    }));
   }
 
-  // Waits until a save made after `before` copies has reached IndexedDB.
-  async waitForSavedCopy(before) {
-    await this.page.waitForFunction(
-      (n) => window.Module.persistedSaves > n && !window.Module.persisting(), before, { timeout: kTimeout });
+  // Waits until the copy in IndexedDB passes `test`.
+  async waitUntilStored(test, what) {
+    const end = Date.now() + kTimeout;
+    while (!test(await this.storedPrefs())) {
+      if (Date.now() > end) throw new Error(`timed out waiting until ${what} is kept in IndexedDB`);
+      await this.page.waitForTimeout(100);
+    }
   }
 }

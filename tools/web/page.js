@@ -17,7 +17,6 @@ Module.preRun.push(function () {
 // Called by the game after every save (platform/file_system.cpp): copies the folder to
 // IndexedDB in one transaction, so the stored copy is always a whole save. One copy runs at a
 // time; a save made meanwhile is copied right after it.
-Module.persistedSaves = 0;
 var persisting = false;
 var persistAgain = false;
 Module.persistFiles = function () {
@@ -29,14 +28,12 @@ Module.persistFiles = function () {
   FS.syncfs(false, function (error) {
     persisting = false;
     if (error) console.error('sparkrun: cannot keep the saved progress: ' + error);
-    else Module.persistedSaves++;
     if (persistAgain) {
       persistAgain = false;
       Module.persistFiles();
     }
   });
 };
-Module.persisting = function () { return persisting || persistAgain; };
 
 // Browsers keep sound suspended until the player touches the page. SDL asks for a resume on
 // touchstart, which some phone browsers do not count; ending the touch does count.
