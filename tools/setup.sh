@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Sparkrun need.
+# Installs what building, running and testing Sparkrun need: the Debian packages, the source
+# package lists that the web build's apt-get source reads, and the browser test's npm package.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config ninja-build
@@ -9,23 +11,68 @@ packages=(
   nlohmann-json3-dev
   clang libclang-rt-14-dev
   xvfb zlib1g-dev
+  # The web version (tools/web): the compiler, what apt-get source unpacks with, and the
+  # browser and Node.js its test runs on.
+  emscripten dpkg-dev xz-utils chromium nodejs npm
 )
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "setup: '$*' needs root or sudo" >&2
+    exit 1
+  fi
+}
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" && continue
+  # Node.js from another source than Debian brings its own npm.
+  [ "$p" = npm ] && command -v npm >/dev/null 2>&1 && continue
+  missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-if [ "$(id -u)" -eq 0 ]; then
-  sudo=()
-elif command -v sudo >/dev/null 2>&1; then
-  sudo=(sudo)
-else
-  echo "setup: these packages are missing and installing them needs root or sudo: ${missing[*]}" >&2
-  exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  as_root apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 fi
 
-echo "setup: installing ${missing[*]}"
-"${sudo[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+# The web build takes SDL2, SDL2_mixer and Box2D from Debian's source packages (apt-get
+# source), which needs the deb-src type beside deb in the apt sources.
+apt_sources() {
+  find /etc/apt/sources.list /etc/apt/sources.list.d -maxdepth 1 -type f \( -name '*.list' -o -name '*.sources' \) 2>/dev/null || true
+}
+if ! apt_sources | xargs -r grep -qsE '^(Types:.*deb-src|deb-src[[:space:]])'; then
+  enabled=0
+  while read -r f; do
+    case $f in
+      *.sources)
+        grep -q '^Types: deb$' "$f" && grep -qi '^URIs:.*debian' "$f" || continue
+        echo "setup: adding the deb-src type to $f (as root), for the web build's apt-get source"
+        as_root sed -i 's/^Types: deb$/Types: deb deb-src/' "$f"
+        enabled=1 ;;
+      *.list)
+        grep -qE '^deb [^ ]*debian' "$f" || continue
+        echo "setup: adding deb-src lines to $f (as root), for the web build's apt-get source"
+        sed -n 's/^deb \([^ ]*debian.*\)$/deb-src \1/p' "$f" | as_root tee -a "$f" >/dev/null
+        enabled=1 ;;
+    esac
+  done < <(apt_sources)
+  if [ "$enabled" -eq 0 ]; then
+    echo "setup: found no Debian entry in the apt sources to add deb-src to" >&2
+    exit 1
+  fi
+  as_root apt-get update -q
+fi
+
+# The browser test's playwright-core, at the version in tools/web/package-lock.json, into
+# tools/web/node_modules (ignored by git). It never downloads a browser: the test drives
+# Debian's chromium.
+web=tools/web
+if [ ! -f $web/node_modules/.package-lock.json ] || [ $web/package-lock.json -nt $web/node_modules/.package-lock.json ]; then
+  echo "setup: installing the browser test's npm packages into $web/node_modules"
+  (cd $web && npm ci --no-audit --no-fund)
+fi

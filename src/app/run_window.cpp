@@ -2,24 +2,26 @@
 
 #include <memory>
 
+#include "app/run_probe.h"
 #include "app/window_run.h"
-
-#ifdef __EMSCRIPTEN__
-#include "app/page_loop.h"
-#endif
+#include "platform/frame_loop.h"
+#include "platform/page_probe.h"
 
 namespace sr {
 
 int runWindow(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels,
               const std::string& mapFile, const std::string& screenshotFile) {
-    auto run = std::make_unique<WindowRun>(driver, log, prefs, ads, levels, mapFile, screenshotFile);
+    // Owned by the loop's functions: in a browser they run on after this function was left.
+    auto run = std::make_shared<WindowRun>(driver, log, prefs, ads, levels, mapFile, screenshotFile);
     if (!run->open()) return 1;
-#ifdef __EMSCRIPTEN__
-    playInPage(std::move(run));
-#else
-    while (run->frame()) run->waitForNextFrame();
-    return run->finish();
-#endif
+    setPageProbe([run] { return runProbe(*run); });
+    auto code = std::make_shared<int>(0);
+    runFrameLoop({
+        .frame = [run](double seconds) { return run->frame(seconds); },
+        .targetFrameRate = [run] { return run->game().time().targetFrameRate(); },
+        .over = [run, code] { *code = run->finish(); },
+    });
+    return *code;
 }
 
 }  // namespace sr

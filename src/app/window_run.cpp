@@ -1,12 +1,11 @@
 #include "app/window_run.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 
 #include "app/run_driver.h"
 #include "content/game_scenes.h"
+#include "content/level_focus.h"
 #include "content/level_scenes.h"
 #include "platform/local_ads.h"
 #include "platform/prefs_store.h"
@@ -17,10 +16,6 @@ namespace {
 
 // A frame that took longer than this (a drag of the window, a debugger) counts as this long.
 constexpr float kLongestFrame = 1.0f / 3.0f;
-
-double secondsBetween(std::uint64_t from, std::uint64_t to) {
-    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
 
 }  // namespace
 
@@ -51,24 +46,25 @@ bool WindowRun::open() {
     mixer_.open(log_);
 
     game_.setSceneBuilder(gameScenes(levels_, mapFile_));
-    window_.onFocusLost = [this] { prefs_.flush(); };
+    // Players expect a level to wait for them when they switch away or take a call.
+    window_.onFocusLost = [this] {
+        pauseTheLevel(game_);
+        prefs_.flush();
+    };
     driver_.attach(game_);
     game_.openScene(driver_.startScene());
     if (auto warning = driver_.levelWarning()) log_.warn(*warning);
     fixedDelta_ = driver_.fixedDelta(false);
-    last_ = SDL_GetPerformanceCounter();
     return true;
 }
 
-bool WindowRun::frame() {
+bool WindowRun::frame(double seconds) {
     if (driver_.over(frames_) || window_.pollEvents(game_)) return false;
     if (auto failure = levels_.takeFailure()) {
         log_.error(*failure);
         game_.openScene(0);
     }
-    frameStart_ = SDL_GetPerformanceCounter();
-    const float delta = fixedDelta_.value_or(std::min(static_cast<float>(secondsBetween(last_, frameStart_)), kLongestFrame));
-    last_ = frameStart_;
+    const float delta = fixedDelta_.value_or(std::min(static_cast<float>(seconds), kLongestFrame));
     std::optional<std::string> problem = driver_.beforeFrame(game_);
     if (!problem) {
         game_.frame(delta);
@@ -83,13 +79,6 @@ bool WindowRun::frame() {
     window_.draw(game_, assets_);
     ++frames_;
     return true;
-}
-
-void WindowRun::waitForNextFrame() const {
-    const int fps = game_.time().targetFrameRate();
-    if (fps <= 0) return;
-    const double wait = 1.0 / fps - secondsBetween(frameStart_, SDL_GetPerformanceCounter());
-    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
 }
 
 int WindowRun::finish() {

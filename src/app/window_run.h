@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,12 +17,7 @@ class PrefsStore;
 class RunDriver;
 
 // The game played in a window, one display frame per call, so that the desktop's loop and a
-// browser page's animation callback drive the very same frame:
-//
-//   WindowRun run(driver, log, prefs, ads, levels, mapFile, screenshotFile);
-//   if (!run.open()) return 1;
-//   while (run.frame()) run.waitForNextFrame();
-//   return run.finish();
+// browser page's animation frames drive the very same frame (platform/frame_loop.h).
 class WindowRun {
 public:
     WindowRun(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels, std::string mapFile,
@@ -34,11 +28,9 @@ public:
     // Loads the assets, opens the window and the sound, and opens the first scene. False, with
     // the reason printed, when there are no assets or no window.
     bool open();
-    // Events, one game frame, sound and drawing. False once the player quit, --frames ran
-    // out, or a replay ended or went its own way.
-    bool frame();
-    // Sleeps off the rest of the frame at the game's target frame rate.
-    void waitForNextFrame() const;
+    // Events, one game frame `seconds` after the last one, sound and drawing. False once the
+    // player quit, --frames ran out, or a replay ended or went its own way.
+    bool frame(double seconds);
     // After the last frame: the recording and the screenshot asked for, and the store saved.
     // The exit code.
     int finish();
@@ -60,8 +52,6 @@ private:
     AudioMixer mixer_;
     Game game_;
     std::optional<float> fixedDelta_;
-    std::uint64_t last_ = 0;
-    std::uint64_t frameStart_ = 0;
     std::uint64_t frames_ = 0;
     int code_ = 0;
 };

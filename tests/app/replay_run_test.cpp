@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +46,29 @@ TEST(ReplayRun, ARecordedRunPlaysBackAndAChangedCheckIsReportedWithItsFrame) {
     changed.replace(at, std::string("124 check ").size(), "124 check 9");
     std::ofstream(tampered) << changed;
     const auto diverged = sandbox("tampered", "--replay " + tampered);
+    EXPECT_EQ(diverged.exitCode, 1) << diverged.output;
+    EXPECT_NE(diverged.output.find("diverged at frame 124"), std::string::npos) << diverged.output;
+}
+
+// The window's frame loop steps a replay by its own delta and stops at a divergence with
+// exit code 1, as the headless run does.
+TEST(ReplayRun, ARecordedRunKeepsToItsChecksInAWindow) {
+    const std::string dir = ::testing::TempDir();
+    const std::string window = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software ";
+    const std::string replay = std::string(SPARKRUN_SOURCE_DIR) + "/assets/replays/01.replay";
+    // Level 1 opens with a tip only in a fresh store, as the replay was recorded.
+    std::filesystem::remove_all(dir + "window-played");
+    std::filesystem::remove_all(dir + "window-tampered");
+    const auto played = test::runGame("--replay " + replay + " --frames 130 --prefs " + dir + "window-played", window);
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+
+    std::string changed = read(replay);
+    const auto at = changed.find("124 check ");
+    ASSERT_NE(at, std::string::npos);
+    changed.replace(at, std::string("124 check ").size(), "124 check 9");
+    const std::string tampered = dir + "window-tampered.replay";
+    std::ofstream(tampered) << changed;
+    const auto diverged = test::runGame("--replay " + tampered + " --frames 130 --prefs " + dir + "window-tampered", window);
     EXPECT_EQ(diverged.exitCode, 1) << diverged.output;
     EXPECT_NE(diverged.output.find("diverged at frame 124"), std::string::npos) << diverged.output;
 }

@@ -10,9 +10,10 @@ struct GameRun {
     std::string output;  // stdout and stderr together
 };
 
-// Runs the built sparkrun binary with the arguments and collects what it prints.
-inline GameRun runGame(const std::string& args) {
-    const std::string cmd = std::string(SPARKRUN_BINARY) + " " + args + " 2>&1";
+// Runs the built sparkrun binary with the arguments, after the shell's variable settings
+// `environment` ("NAME=value ..."), and collects what it prints.
+inline GameRun runGame(const std::string& args, const std::string& environment = "") {
+    const std::string cmd = environment + std::string(SPARKRUN_BINARY) + " " + args + " 2>&1";
     GameRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

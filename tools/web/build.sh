@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the web version into build-web/: index.html, index.js, index.wasm and index.data (the
-# packed assets). Offline, with Debian's emscripten and Debian's own SDL2, SDL2_mixer and Box2D
-# sources (tools/web/deps.sh). Serve the folder over http: node tools/web/serve_folder.mjs
+# Builds the web version into build-web/ (or SPARKRUN_WEB_BUILD_DIR): index.html, index.js,
+# index.wasm and index.data (the packed assets), with Debian's emscripten and Debian's own
+# SDL2, SDL2_mixer and Box2D sources (tools/web/deps.sh), offline once the machine is set up.
+# Serve the folder over http: node tools/web/serve_folder.mjs build-web
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-tools/web/setup.sh
+tools/setup.sh
 prefix=$(tools/web/deps.sh | tail -n 1)
 build=${SPARKRUN_WEB_BUILD_DIR:-build-web}
 mkdir -p "$build"

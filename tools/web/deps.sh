@@ -35,32 +35,6 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-# apt-get source needs the deb-src type in the apt sources.
-enable_deb_src() {
-  if grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then return; fi
-  if [ "$(id -u)" -ne 0 ]; then
-    say "apt-get source needs deb-src entries in the apt sources; run this once as root to add them"
-    exit 1
-  fi
-  local changed=0
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] || continue
-    if grep -q '^Types: deb$' "$f" && grep -q 'debian' "$f"; then
-      say "enabling the deb-src type in $f (as root) for apt-get source"
-      sed -i 's/^Types: deb$/Types: deb deb-src/' "$f"
-      changed=1
-    fi
-  done
-  if [ -f /etc/apt/sources.list ] && grep -qE '^deb .*debian' /etc/apt/sources.list; then
-    say "adding deb-src lines to /etc/apt/sources.list (as root) for apt-get source"
-    sed -n 's/^deb \(.*debian.*\)$/deb-src \1/p' /etc/apt/sources.list >> /etc/apt/sources.list
-    changed=1
-  fi
-  [ "$changed" -eq 1 ] || { say "found no Debian entry in the apt sources to add deb-src to"; exit 1; }
-  apt-get update -q >&2
-}
-
-enable_deb_src
 work=$prefix.src
 rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
@@ -69,6 +43,7 @@ fetch() {
   local source=$1 dir=$work/$1
   say "fetching the source package $source"
   mkdir -p "$dir"
+  # tools/setup.sh adds the deb-src type to the apt sources that this needs.
   (cd "$dir" && apt-get source -q "$source" > "$dir.log" 2>&1) || { cat "$dir.log" >&2; exit 1; }
   find "$dir" -maxdepth 1 -mindepth 1 -type d | head -n 1
 }

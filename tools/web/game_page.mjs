@@ -3,27 +3,34 @@
 
 import { playByTouch } from './touch_replay.mjs';
 
-// Runs in the page before its own scripts: notes the end of every animation frame, which is
-// when the game has drawn one frame, and runs the test's hook just before each.
+// Runs in the page before its own scripts: notes the end of each of the game's frames and runs
+// the test's hook just before each. The page's script defines Module; emscripten's main loop
+// calls its preMainLoop and postMainLoop around every frame.
 function countFrames() {
   window.sparkrunFrameTimes = [];
   window.sparkrunBeforeFrame = null;
-  const request = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) =>
-    request((time) => {
-      if (window.sparkrunBeforeFrame) window.sparkrunBeforeFrame();
-      callback(time);
-      window.sparkrunFrameTimes.push(performance.now());
-    });
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      module = value;
+      module.preMainLoop = () => window.sparkrunBeforeFrame?.();
+      module.postMainLoop = () => window.sparkrunFrameTimes.push(performance.now());
+    },
+  });
 }
 
 const kTimeout = 15000;
 
 export class GamePage {
-  static async open(context, url) {
+  // Opens the page at `url`; with a replay, it is played by touch from the game's first frame.
+  static async open(context, url, replay = null) {
     const page = await context.newPage();
     await page.addInitScript(countFrames);
+    if (replay) await page.addInitScript(playByTouch, { events: replay.events, checks: replay.checks });
     const game = new GamePage(page);
+    game.cdp = await context.newCDPSession(page);
     await page.goto(url);
     await game.started();
     return game;
@@ -40,10 +47,13 @@ export class GamePage {
   }
 
   async started() {
-    await this.page.waitForFunction(
-      () => window.Module?.calledRun && window.sparkrunFrameTimes.length > 0, null, { timeout: kTimeout });
-    this.firstFrameMs = await this.page.evaluate(() => window.sparkrunFrameTimes[0] ?? null);
-    this.cdp = await this.page.context().newCDPSession(this.page);
+    try {
+      await this.page.waitForFunction(
+        () => window.Module?.calledRun && window.sparkrunFrameTimes.length > 0, null, { timeout: kTimeout });
+    } catch {
+      throw new Error(`the game drew no frame within ${kTimeout / 1000} s of loading ${this.page.url()}`);
+    }
+    this.firstFrameMs = await this.page.evaluate(() => window.sparkrunFrameTimes[0]);
   }
 
   async reload() {
@@ -53,10 +63,6 @@ export class GamePage {
 
   probe() {
     return this.page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._sparkrun_probe())));
-  }
-
-  async button(name) {
-    return (await this.probe()).buttons.find((b) => b.name === name) ?? null;
   }
 
   held(probe, name) {
@@ -119,18 +125,19 @@ export class GamePage {
     }
   }
 
-  // Plays the replay by touch (touch_replay.mjs) until its end, or until the level is over
-  // when it has none. The first problems found and the final probe.
-  async playReplay(replay) {
-    await this.page.evaluate(playByTouch, { events: replay.events, checks: replay.checks });
-    const last = Math.max(0, ...replay.events.map((e) => e.frame), ...replay.checks.map((c) => c.frame));
-    const seconds = ((replay.end ?? last) + 62) / 60 + 30;
-    const done = (p) => (replay.end ? p.frame >= replay.end : p.frame > last && p.outcome !== 'running');
-    const probe = await this.waitUntil(done, 'the playthrough ends', seconds * 1000);
-    const problems = await this.page.evaluate(() => {
-      window.sparkrunBeforeFrame = null;
-      return window.sparkrunTouchReplay.problems.slice(0, 3);
-    });
+  // Waits until the replay the page was opened with has run to its end; fails when the game
+  // stops making frames. The first problems found and the final probe.
+  async finishReplay(replay) {
+    const end = replay.end ?? Math.max(...replay.events.map((e) => e.frame), ...replay.checks.map((c) => c.frame));
+    let probe = await this.probe();
+    let last = { frame: probe.frame, at: Date.now() };
+    while (probe.frame < end) {
+      if (probe.frame !== last.frame) last = { frame: probe.frame, at: Date.now() };
+      else if (Date.now() - last.at > kTimeout) throw new Error(`the game stopped at frame ${probe.frame} of the replay`);
+      await this.page.waitForTimeout(200);
+      probe = await this.probe();
+    }
+    const problems = await this.page.evaluate(() => window.sparkrunTouchReplay.problems.slice(0, 3));
     return { problems, probe };
   }
 

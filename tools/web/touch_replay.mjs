@@ -3,66 +3,36 @@
 // the page's animation frame. With the page started at the replay's level and seed and with a
 // fixed frame delta, the game sees the very presses the recording made, through the browser's
 // touch events, SDL and the game's own hit-testing.
-import fs from 'node:fs';
-import path from 'node:path';
 
-// The replay's header, events, checks and end, or throws naming the line.
+// The replay's seed, events, checks and end, or throws naming the line.
 export function parseReplay(text, name) {
-  const replay = { level: 0, seed: 1, delta: 1 / 62, events: [], checks: [], end: null };
+  const replay = { level: 0, seed: '1', events: [], checks: [], end: null };
   text.split('\n').forEach((raw, index) => {
     const line = raw.replace(/#.*/, '').trim();
     if (!line) return;
     const words = line.split(/\s+/);
-    const where = `${name}:${index + 1}`;
-    if (words[0] === 'sparkrun-replay' || words[0] === 'level-hash') return;
+    if (['sparkrun-replay', 'level-hash', 'delta'].includes(words[0])) return;
     if (words[0] === 'level') replay.level = Number(words[1]);
     else if (words[0] === 'seed') replay.seed = words[1];
-    else if (words[0] === 'delta') replay.delta = Number(words[1]);
-    else if (/^[0-9]+$/.test(words[0])) {
-      const frame = Number(words[0]);
-      if (words[1] === 'end') replay.end = frame;
-      else if (words[1] === 'check') {
-        const [x, y, gold, kills] = words.slice(2).map(Number);
-        replay.checks.push({ frame, x, y, gold, kills });
-      } else if (words[2] === 'press' || words[2] === 'release') {
-        replay.events.push({ frame, button: words[1], press: words[2] === 'press' });
-      } else throw new Error(`${where}: expected FRAME BUTTON press|release, FRAME check or FRAME end`);
-    } else throw new Error(`${where}: unknown line '${line}'`);
+    else if (/^[0-9]+$/.test(words[0]) && words[1] === 'end') replay.end = Number(words[0]);
+    else if (/^[0-9]+$/.test(words[0]) && words[1] === 'check') {
+      const [x, y, gold, kills] = words.slice(2).map(Number);
+      replay.checks.push({ frame: Number(words[0]), x, y, gold, kills });
+    } else if (/^[0-9]+$/.test(words[0]) && (words[2] === 'press' || words[2] === 'release')) {
+      replay.events.push({ frame: Number(words[0]), button: words[1], press: words[2] === 'press' });
+    } else throw new Error(`${name}:${index + 1}: expected FRAME BUTTON press|release, FRAME check or FRAME end`);
   });
   return replay;
 }
 
-// The first replay file under the repository's assets/ or tests/ that starts in `level`.
-export function findReplay(repo, level) {
-  const walk = (dir) => {
-    let entries = [];
-    try {
-      entries = fs.readdirSync(dir, { withFileTypes: true });
-    } catch {
-      return null;
-    }
-    for (const entry of entries.sort((a, b) => a.name.localeCompare(b.name))) {
-      const file = path.join(dir, entry.name);
-      if (entry.isDirectory()) {
-        const found = walk(file);
-        if (found) return found;
-      } else if (entry.isFile() && fs.statSync(file).size < 4 << 20) {
-        const text = fs.readFileSync(file, 'utf8');
-        if (text.startsWith('sparkrun-replay ') && /^level\s+([0-9]+)\s*$/m.exec(text)?.[1] === String(level)) return file;
-      }
-    }
-    return null;
-  };
-  return walk(path.join(repo, 'assets')) ?? walk(path.join(repo, 'tests'));
-}
-
-// Runs in the page: sets the hook that the frame counter calls before every animation frame.
+// Runs in the page before its own scripts (an init script): sets the hook that the frame
+// counter (game_page.mjs) calls before each of the game's frames, from its first frame on.
+// What went wrong is gathered in window.sparkrunTouchReplay.problems.
 export function playByTouch({ events, checks }) {
-  const canvas = document.getElementById('canvas');
   const probe = () => JSON.parse(Module.UTF8ToString(Module._sparkrun_probe()));
   const state = { nextEvent: 0, nextCheck: 0, problems: [], fingers: new Map(), id: 1 };
   window.sparkrunTouchReplay = state;
-  const send = (type, finger) => {
+  const send = (canvas, type, finger) => {
     const down = [...state.fingers.values()];
     canvas.dispatchEvent(new TouchEvent(type, {
       bubbles: true, cancelable: true, touches: down, targetTouches: down, changedTouches: [finger],
@@ -70,6 +40,7 @@ export function playByTouch({ events, checks }) {
   };
   const near = (a, b) => Math.abs(a - b) <= 0.01 + 1e-6;
   window.sparkrunBeforeFrame = () => {
+    const canvas = document.getElementById('canvas');
     const p = probe();
     while (state.nextCheck < checks.length && checks[state.nextCheck].frame <= p.frame) {
       const c = checks[state.nextCheck++];
@@ -96,11 +67,11 @@ export function playByTouch({ events, checks }) {
           identifier: state.id++, target: canvas, clientX: x, clientY: y, pageX: x, pageY: y, screenX: x, screenY: y,
         });
         state.fingers.set(e.button, finger);
-        send('touchstart', finger);
+        send(canvas, 'touchstart', finger);
       } else if (state.fingers.has(e.button)) {
         const finger = state.fingers.get(e.button);
         state.fingers.delete(e.button);
-        send('touchend', finger);
+        send(canvas, 'touchend', finger);
       }
     }
   };
