@@ -159,7 +159,7 @@ void BossCombat::contactBegin(const Contact& c) {
     if (canImage) canImage->fillAmount = canBoss;
     if (boom) {
         const Vec3 p = object().position();
-        scene().instantiate(boom, {c.other.position().x + kBoomOffset.x, p.y + kBoomOffset.y, p.z});
+        scene().spawn(boom, {c.other.position().x + kBoomOffset.x, p.y + kBoomOffset.y, p.z});
     }
     if (cameraShake::instance) cameraShake::instance->startShake(kShakeLength, kShakePower);
 }

@@ -23,7 +23,7 @@ bool soldierBoss::ekSira(float dt) {
         const bool right = target && target->position().x > object().position().x;
         game().prefs().set(keys::bb, right ? 1 : 0);
         if (sesCalar) sesCalar->play();
-        if (mermi && atesEdilmeYeri) scene().instantiate(mermi, atesEdilmeYeri->position(), 0);
+        if (mermi && atesEdilmeYeri) scene().spawn(mermi, atesEdilmeYeri->position(), 0);
         biKereAtesEt = false;
     }
     if (gorunum && atesanim.advanceOnce(*gorunum, dt, kPeriod)) {

@@ -61,7 +61,7 @@ void agacyaprak::frame() {
         const Vec3 p = object().position();
         for (Vec2 at : {Vec2{p.x + 2.5f, p.y - 1}, Vec2{p.x + 2, p.y}, Vec2{p.x, p.y}, Vec2{p.x - 2, p.y},
                         Vec2{p.x - 3, p.y}})
-            if (yaprak) scene().instantiate(yaprak, Vec3{at.x, at.y, 0}, 0);
+            if (yaprak) scene().spawn(yaprak, Vec3{at.x, at.y, 0}, 0);
         yaprakat = false;
     }
     if (yapraksayac > kInterval) {

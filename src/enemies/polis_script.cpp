@@ -67,7 +67,7 @@ void polis_script::yakala(float dt) {
 void polis_script::vurus() {
     if (hit) hit->play();
     const Vec3 p = object().position();
-    if (boom) scene().instantiate(boom, {p.x + (dondu ? -kBlowReach : kBlowReach), p.y + kBlowHeight, p.z});
+    if (boom) scene().spawn(boom, {p.x + (dondu ? -kBlowReach : kBlowReach), p.y + kBlowHeight, p.z});
     shakeCamera(kBlowShakeLength, kBlowShakePower);
     vur = true;
 }

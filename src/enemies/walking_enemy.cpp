@@ -64,7 +64,7 @@ void WalkingEnemy::turnScaleFromYon() {
 
 void WalkingEnemy::hackerDokundu(const Object& hackerObject) {
     const Vec3 p = object().position();
-    if (boom) scene().instantiate(boom, {hackerObject.position().x + kExplosionRightOfHacker, p.y + traits_.explosionHeight, p.z});
+    if (boom) scene().spawn(boom, {hackerObject.position().x + kExplosionRightOfHacker, p.y + traits_.explosionHeight, p.z});
     shakeCamera(kTouchShakeLength, kTouchShakePower);
     sesCal();
     --can;

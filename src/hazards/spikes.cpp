@@ -15,7 +15,7 @@ void zdikenatan::frame() {
     sayac += game().time().delta();
     if (!(sayac > kInterval)) return;
     if (diken) {
-        Object& spike = scene().instantiate(diken, object().position() + kDropOffset, 0);
+        Object& spike = scene().spawn(diken, object().position() + kDropOffset, 0);
         spike.setLocalScale(kSpikeScale);
     }
     sayac = 0;

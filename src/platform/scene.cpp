@@ -26,20 +26,20 @@ Object& Scene::create(std::string name, Object* parent) {
     return o;
 }
 
-Object& Scene::instantiate(const Template& t) {
+Object& Scene::spawn(const Template& t) {
     Object& o = t.build(*this);
     runCreatedHooks();
     return o;
 }
 
-Object& Scene::instantiate(const Template& t, Vec3 position) {
+Object& Scene::spawn(const Template& t, Vec3 position) {
     Object& o = t.build(*this);
     o.setPosition(position);
     runCreatedHooks();
     return o;
 }
 
-Object& Scene::instantiate(const Template& t, Vec3 position, float rotationDegrees) {
+Object& Scene::spawn(const Template& t, Vec3 position, float rotationDegrees) {
     Object& o = t.build(*this);
     o.setPosition(position);
     o.setRotation(rotationDegrees);

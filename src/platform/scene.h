@@ -42,9 +42,9 @@ public:
 
     Object& create(std::string name, Object* parent = nullptr);
     // Builds the template and places it; created hooks of its active behaviours run before this returns.
-    Object& instantiate(const Template& t);
-    Object& instantiate(const Template& t, Vec3 position);
-    Object& instantiate(const Template& t, Vec3 position, float rotationDegrees);
+    Object& spawn(const Template& t);
+    Object& spawn(const Template& t, Vec3 position);
+    Object& spawn(const Template& t, Vec3 position, float rotationDegrees);
 
     void destroy(Object& object, float delaySeconds = 0);
     void removeComponent(Component& component);

@@ -49,7 +49,7 @@ void hacker_script::saldiriIstegi() {
 
     const Vec3 p = object().position();
     const float yon = sag ? 1.0f : -1.0f;
-    if (elektro) scene().instantiate(elektro, {p.x + yon * kShockOffset.x, p.y + kShockOffset.y, p.z}, 0);
+    if (elektro) scene().spawn(elektro, {p.x + yon * kShockOffset.x, p.y + kShockOffset.y, p.z}, 0);
     if (sag) {
         if (p.y < kDustBelowY) tozCikar(p);
         object().setPosition({p.x - kRecoil, p.y, 0});

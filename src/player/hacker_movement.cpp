@@ -42,7 +42,7 @@ bool hacker_script::zeminTemasi(std::string_view tag) {
 }
 
 void hacker_script::tozCikar(Vec3 at) {
-    if (dust) scene().instantiate(dust, {at.x, at.y - 1.5f, at.z});
+    if (dust) scene().spawn(dust, {at.x, at.y - 1.5f, at.z});
 }
 
 }  // namespace sr

@@ -80,7 +80,7 @@ void hacker_script::yaprakDusur(float dt) {
     if (yaprakat) {
         if (yaprak) {
             const float h = object().position().x;
-            for (Vec2 leaf : kLeaves) scene().instantiate(yaprak, {h + leaf.x, leaf.y, 0}, 0);
+            for (Vec2 leaf : kLeaves) scene().spawn(yaprak, {h + leaf.x, leaf.y, 0}, 0);
         }
         yaprakat = false;
     }

@@ -26,7 +26,7 @@ class BulletDirection : public ::testing::TestWithParam<DirectionCase> {};
 TEST_P(BulletDirection, FollowsTheSavedBb) {
     test::TestGame t(20);
     if (GetParam().bb >= 0) t.prefs.set(keys::bb, GetParam().bb);
-    Object& b = t.scene().instantiate(bulletTemplate(), {0, 10, 0}, 0);
+    Object& b = t.scene().spawn(bulletTemplate(), {0, 10, 0}, 0);
     t.step();
     EXPECT_FLOAT_EQ(b.get<Body>()->velocity().x, GetParam().velocity);
     EXPECT_FLOAT_EQ(b.get<Body>()->velocity().y, 0);
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(SavedValues, BulletDirection,
 
 TEST(BulletLife, GoesAfter8SecondsInTheOpen) {
     test::TestGame t(20);
-    Ref<Object> b = t.scene().instantiate(bulletTemplate(), {0, 10, 0}, 0);
+    Ref<Object> b = t.scene().spawn(bulletTemplate(), {0, 10, 0}, 0);
     t.stepSeconds(7.95f);
     EXPECT_TRUE(b);
     t.stepSeconds(0.1f);
@@ -54,10 +54,10 @@ TEST(BulletLife, GoesAfter8SecondsInTheOpen) {
 TEST(BulletLife, GoesAtItsFirstCollisionWithAWallOrTheHacker) {
     test::HackerLevel level(20, [](Scene& s) { test::HackerLevel::box(s, tags::yer, {-6, 2}, {1, 4}); });
     level.prefs().set(keys::bb, 1);
-    Ref<Object> toHacker = level.scene().instantiate(bulletTemplate(), {-3, 2, 0}, 0);
+    Ref<Object> toHacker = level.scene().spawn(bulletTemplate(), {-3, 2, 0}, 0);
     level.game.step();
     level.prefs().set(keys::bb, 0);
-    Ref<Object> toWall = level.scene().instantiate(bulletTemplate(), {-4, 2, 0}, 0);
+    Ref<Object> toWall = level.scene().spawn(bulletTemplate(), {-4, 2, 0}, 0);
     level.game.stepSeconds(0.5f);
     EXPECT_FALSE(toHacker);
     EXPECT_FALSE(toWall);

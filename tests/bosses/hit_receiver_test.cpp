@@ -46,7 +46,7 @@ TEST(BossHitReceiver, AShockCostsItsDamageAndTheEighthOfAnEighthKills) {
         b.prefs().set(keys::sokyonu, -1);
         const Vec3 at = b.receiver().object().position();
         const float health = b.boss().canBoss;
-        b.scene().instantiate(shockTemplate(), {at.x + 2.2f, at.y - 0.5f, 0}, 0);
+        b.scene().spawn(shockTemplate(), {at.x + 2.2f, at.y - 0.5f, 0}, 0);
         ASSERT_TRUE(b.game().stepUntil([&] { return b.boss().canBoss < health; }, 100, BossScene::kStep)) << hit;
         EXPECT_FLOAT_EQ(b.boss().canBoss, 1 - 0.125f * hit);
         EXPECT_FLOAT_EQ(b.boss().canImage->fillAmount, b.boss().canBoss);

@@ -30,7 +30,7 @@ struct SoldierScene : BossScene {
         const float health = boss().canBoss;
         prefs().set(keys::sokyonu, -1);
         const Vec3 at = receiver().object().position();
-        scene().instantiate(shockTemplate(), {at.x + 2.2f, at.y - 0.5f, 0}, 0);
+        scene().spawn(shockTemplate(), {at.x + 2.2f, at.y - 0.5f, 0}, 0);
         return game().stepUntil([&] { return boss().canBoss < health && !boss().atilanYedi; }, 200, kStep);
     }
 };

@@ -37,7 +37,7 @@ int countNamed(Scene& s, const std::string& name) {
 
 TEST(Leaf, SpringLeavesVanishAtOnce) {
     test::TestGame t(5);
-    t.scene().instantiate(leafTemplate<yaprak>(), {0, 10, 0});
+    t.scene().spawn(leafTemplate<yaprak>(), {0, 10, 0});
     t.step();
     EXPECT_EQ(countNamed(t.scene(), "leaf"), 0);
 }
@@ -46,7 +46,7 @@ TEST(Leaf, AutumnLeavesShowOneOfTheFirstFourSprites) {
     test::TestGame t(15);
     std::set<std::string> shown;
     for (int i = 0; i < 60; ++i) {
-        Object& leaf = t.scene().instantiate(leafTemplate<yaprak>(), {0, 10, 0});
+        Object& leaf = t.scene().spawn(leafTemplate<yaprak>(), {0, 10, 0});
         shown.insert(leaf.get<SpriteDrawer>()->sprite.name);
         EXPECT_EQ(leaf.localScale(), (Vec3{1, 1, 1}));
     }
@@ -55,14 +55,14 @@ TEST(Leaf, AutumnLeavesShowOneOfTheFirstFourSprites) {
 
 TEST(Leaf, WinterLeavesAreSmallSnowflakes) {
     test::TestGame t(25);
-    Object& leaf = t.scene().instantiate(leafTemplate<yaprak>(), {0, 10, 0});
+    Object& leaf = t.scene().spawn(leafTemplate<yaprak>(), {0, 10, 0});
     EXPECT_EQ(leaf.get<SpriteDrawer>()->sprite.name, "leaf8");
     EXPECT_EQ(leaf.localScale(), (Vec3{0.7f, 0.7f, 0.7f}));
 }
 
 TEST(Leaf, ALeafThatNeverLandsIsGoneAfterFourSeconds) {
     test::TestGame t(25);
-    t.scene().instantiate(leafTemplate<yaprak>(), {0, 10, 0});
+    t.scene().spawn(leafTemplate<yaprak>(), {0, 10, 0});
     t.stepSeconds(3.9f);
     EXPECT_EQ(countNamed(t.scene(), "leaf"), 1);
     t.stepSeconds(0.2f);
@@ -71,7 +71,7 @@ TEST(Leaf, ALeafThatNeverLandsIsGoneAfterFourSeconds) {
 
 TEST(Leaf, SwaysRightThenLeftChangingEverySecond) {
     test::TestGame t(25);
-    Object& leaf = t.scene().instantiate(leafTemplate<yaprak>(), {0, 10, 0});
+    Object& leaf = t.scene().spawn(leafTemplate<yaprak>(), {0, 10, 0});
     auto& body = *leaf.get<Body>();
     t.step(1, 0.25f);
     EXPECT_FLOAT_EQ(body.velocity().x, 1.5f);
@@ -86,7 +86,7 @@ TEST(ShortLivedLeaf, ShowsOneOfFiveSpritesInAnySeasonAndGoesAfterTwoSeconds) {
     test::TestGame t(3);
     std::set<std::string> shown;
     for (int i = 0; i < 80; ++i)
-        shown.insert(t.scene().instantiate(leafTemplate<yaprak2>(), {0, 10, 0}).get<SpriteDrawer>()->sprite.name);
+        shown.insert(t.scene().spawn(leafTemplate<yaprak2>(), {0, 10, 0}).get<SpriteDrawer>()->sprite.name);
     EXPECT_EQ(shown, (std::set<std::string>{"leaf0", "leaf1", "leaf2", "leaf3", "leaf4"}));
     t.step();
     EXPECT_EQ(countNamed(t.scene(), "leaf"), 80);
@@ -96,7 +96,7 @@ TEST(ShortLivedLeaf, ShowsOneOfFiveSpritesInAnySeasonAndGoesAfterTwoSeconds) {
 
 TEST(ShortLivedLeaf, SwaysMoreGently) {
     test::TestGame t(3);
-    Object& leaf = t.scene().instantiate(leafTemplate<yaprak2>(), {0, 10, 0});
+    Object& leaf = t.scene().spawn(leafTemplate<yaprak2>(), {0, 10, 0});
     t.step();
     EXPECT_FLOAT_EQ(leaf.get<Body>()->velocity().x, 1.15f);
 }

@@ -27,8 +27,8 @@ TEST(EnemyArt, EverySpriteAndSoundTheSandboxNamesExists) {
     LevelScenes levels(defaultLevelFolder(), gamePrefabs());
     test::TestGame t(1, [&](Scene& s) {
         levels.buildFrom(defaultLevelFolder() / "00-enemies.tmj", s);
-        s.instantiate(explosionTemplate());
-        s.instantiate(fallingSpike());
+        s.spawn(explosionTemplate());
+        s.spawn(fallingSpike());
     });
     ASSERT_FALSE(levels.takeFailure());
     std::set<std::string> sprites, sounds;

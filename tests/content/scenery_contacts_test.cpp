@@ -59,8 +59,8 @@ TEST(CoinContact, TheHackerCollectsACoinOnceAndItGoesASecondLater) {
 TEST(LeafContact, ALeafGoesOnTouchingGroundAndOtherwiseAfterFourSeconds) {
     test::LevelGame level(14);
     level.t.step();
-    Ref<Object> landing(level.t.scene().instantiate(fallingLeaf(), {5, 1.6f, 0}));
-    Ref<Object> beyond(level.t.scene().instantiate(fallingLeaf(), {40, 1.6f, 0}));
+    Ref<Object> landing(level.t.scene().spawn(fallingLeaf(), {5, 1.6f, 0}));
+    Ref<Object> beyond(level.t.scene().spawn(fallingLeaf(), {40, 1.6f, 0}));
     level.t.stepSeconds(0.2f);
     EXPECT_TRUE(landing);
     level.t.stepSeconds(2);

@@ -40,7 +40,7 @@ public:
     // A shock that starts at `at` and flies in direction `dir` (1 right, -1 left).
     Object& shockAt(Vec2 at, int dir = 1) {
         prefs().set(keys::sokyonu, dir);
-        return scene().instantiate(shockTemplate(), {at.x, at.y, 0});
+        return scene().spawn(shockTemplate(), {at.x, at.y, 0});
     }
 
     std::vector<Object*> named(std::string_view name) {

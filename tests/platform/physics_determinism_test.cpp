@@ -23,7 +23,7 @@ public:
         if (step % 70 == 0 && b.velocity().y == 0) b.addForce({0, 3000});
         if (step % 45 == 0) {
             const Vec3 p = object().position();
-            Object& s = scene().instantiate(shock, {p.x + 1.8f * dir, p.y - 0.875f, 0});
+            Object& s = scene().spawn(shock, {p.x + 1.8f * dir, p.y - 0.875f, 0});
             s.get<Body>()->setVelocity({13 * dir, 4});
         }
     }

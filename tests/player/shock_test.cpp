@@ -9,7 +9,7 @@ namespace {
 
 using test::HackerLevel;
 
-Object& shockAt(HackerLevel& level, Vec3 at) { return level.scene().instantiate(shockTemplate(), at, 0); }
+Object& shockAt(HackerLevel& level, Vec3 at) { return level.scene().spawn(shockTemplate(), at, 0); }
 
 // Set-up reads "sokyonu": 1 or more flies right, anything else (never written included) left.
 TEST(Shock, DirectionComesFromTheSavedValue) {
