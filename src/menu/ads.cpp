@@ -1,5 +1,8 @@
 #include "menu/ads.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "core/saved_keys.h"
 #include "menu/menu_settings.h"
 #include "platform/game.h"
@@ -38,8 +41,11 @@ void ads::adShowFailed(const std::string&, const std::string&) {
 
 void ads::adShowCompleted(const std::string&, AdShowResult result) {
     if (result == AdShowResult::Completed) {
+        // The count comes from a file the player can edit: at its limit it stays there
+        // rather than wrapping round to a negative count that is never credited.
         PrefsStore& prefs = game().prefs();
-        prefs.set(keys::odullu, prefs.get(keys::odullu) + 1);
+        const std::int32_t earned = prefs.get(keys::odullu);
+        if (earned < std::numeric_limits<std::int32_t>::max()) prefs.set(keys::odullu, earned + 1);
         odulluBut->interactable = false;
         odulluText->text = "GAINED 100 GOLD";
     } else {

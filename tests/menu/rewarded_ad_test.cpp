@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "content/hacker_prefab.h"
 #include "content/level_display.h"
 #include "core/tags.h"
@@ -66,6 +69,16 @@ TEST_F(RewardedAd, RewardsOfTwoVisitsAddUp) {
     EXPECT_TRUE(adButton().interactable) << "each visit starts with the button usable";
     watch(LocalAds::Outcome::Complete);
     EXPECT_EQ(t.prefs.get("odullu"), 2);
+}
+
+// The count comes from a file the player can edit: at its limit it stays there instead of
+// wrapping round to a negative count that no level start would ever credit.
+TEST_F(RewardedAd, ACountAtItsLimitStaysThere) {
+    t.prefs.set("odullu", std::numeric_limits<std::int32_t>::max());
+    openMenu();
+    watch(LocalAds::Outcome::Complete);
+    EXPECT_EQ(t.prefs.get("odullu"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(status(), "GAINED 100 GOLD");
 }
 
 TEST_F(RewardedAd, AnAnswerDueAfterTheMenuIsGoneReachesNobody) {
