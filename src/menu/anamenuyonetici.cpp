@@ -54,7 +54,7 @@ void anamenuyonetici::setup() {
     const int n = prefs.get(keys::levelsayisi);
     for (int i = 0; i < n && i < kLevelCount; ++i) buttonlar[i]->interactable = true;
     for (int i = 0; i < n && i < kLevelCount; ++i) kilitler[i]->setActive(false);
-    for (int i = 0; i < n - 1 && i < kLevelCount; ++i) tikler[i]->setActive(true);
+    for (int i = 0; i + 1 < n && i < kLevelCount; ++i) tikler[i]->setActive(true);
 
     sestexti->text = prefs.get(keys::ses) == kSoundOn ? "SOUND : ON" : "SOUND : OFF";
     if (prefs.get(keys::muzik) == kMenuMusicOn) {

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -73,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Counts, MenuUnlocking,
                                            // Without the finished flag the last level gets the plain tick.
                                            Unlocking{31, {}, 30, 30, false},
                                            Unlocking{0, {}, 0, 0, false},
-                                           Unlocking{1000, {}, 30, 30, false}));
+                                           Unlocking{1000, {}, 30, 30, false},
+                                           // A tampered count at the lowest value must not wrap round.
+                                           Unlocking{std::numeric_limits<std::int32_t>::min(), {}, 0, 0, false}));
 
 }  // namespace
 }  // namespace sr::test
