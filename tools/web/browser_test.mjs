@@ -1,7 +1,8 @@
 // Plays the web build in headless Chromium as a phone would, with touch: from the menu into
 // level 1, run and jump held with two fingers, level 1's playthrough to its end, and a new tab
 // that must find level 2 unlocked. Prints the figures worth watching: time to the first frame,
-// frames per second in level 1 with and without a 4x CPU slow-down.
+// frames per second in level 1 and the game's own time per frame, with and without a 4x CPU
+// slow-down.
 //
 //   node tools/web/browser_test.mjs [BUILD_DIR]     (default build-web)
 //
@@ -33,8 +34,9 @@ async function menuIntoLevelOne(context, url) {
   checks.that((await game.probe()).scene === 0, 'the page opens at the main menu');
   checks.that(await game.rendererIsWebGL(), 'the canvas draws through WebGL');
   const wide = await game.layout();
-  checks.that(wide.canvas[0] === wide.window[0] && wide.canvas[1] === wide.window[1] && !wide.scrolls && !wide.rotateHint,
-    `in landscape the canvas fills the screen (${wide.canvas.join('x')}) with nothing to scroll and no hint`);
+  checks.that(wide.canvas[0] === wide.window[0] && wide.canvas[1] === wide.window[1] && !wide.scrolls,
+    `in landscape the canvas fills the screen (${wide.canvas.join('x')}) with nothing to scroll`);
+  checks.that(!wide.loadingNote && !wide.rotateHint, 'once the game draws, no note covers it');
   await game.page.setViewportSize({ width: 390, height: 844 });
   checks.that((await game.layout()).rotateHint, 'in portrait the page asks to turn the phone');
   await game.page.setViewportSize(phone.viewport);
@@ -70,9 +72,11 @@ async function menuIntoLevelOne(context, url) {
   const released = await game.probe();
   checks.that(!game.held(released, 'right') && !game.held(released, 'jump'), 'lifting the fingers releases both buttons');
 
-  const fps = await game.framesPerSecond(3000);
-  const slowFps = await game.framesPerSecond(3000, 4);
-  console.log(`web: level 1 at ${fps.toFixed(1)} frames a second, ${slowFps.toFixed(1)} with the CPU slowed down 4x`);
+  for (const slowdown of [1, 4]) {
+    const { fps, workMs } = await game.frameRate(3000, slowdown);
+    console.log(`web: level 1 at ${fps.toFixed(1)} frames a second${slowdown > 1 ? ` with the CPU slowed down ${slowdown}x` : ''}, ` +
+      `the game's own work ${workMs.toFixed(1)} ms a frame (median)`);
+  }
 
   await game.reload();
   checks.that((await game.probe()).prefs.ses === 0, 'the sound setting survived the reload');

@@ -3,20 +3,33 @@
 
 import { playByTouch } from './touch_replay.mjs';
 
-// Runs in the page before its own scripts: notes the end of each of the game's frames and runs
-// the test's hook just before each. The page's script defines Module; emscripten's main loop
-// calls its preMainLoop and postMainLoop around every frame.
+// Runs in the page before its own scripts: notes when each of the game's frames ended and how
+// long the game worked on it, and runs the test's hook just before each. The page's script
+// defines Module; emscripten's main loop calls its preMainLoop and postMainLoop around every
+// frame (the page's own postMainLoop still runs).
 function countFrames() {
   window.sparkrunFrameTimes = [];
+  window.sparkrunFrameWork = [];
   window.sparkrunBeforeFrame = null;
   let module;
+  let started = 0;
   Object.defineProperty(window, 'Module', {
     configurable: true,
     get: () => module,
     set: (value) => {
+      if (value === module) return;
       module = value;
-      module.preMainLoop = () => window.sparkrunBeforeFrame?.();
-      module.postMainLoop = () => window.sparkrunFrameTimes.push(performance.now());
+      const pageOwn = module.postMainLoop;
+      module.preMainLoop = () => {
+        window.sparkrunBeforeFrame?.();
+        started = performance.now();
+      };
+      module.postMainLoop = () => {
+        pageOwn?.();
+        const now = performance.now();
+        window.sparkrunFrameTimes.push(now);
+        window.sparkrunFrameWork.push(now - started);
+      };
     },
   });
 }
@@ -111,15 +124,23 @@ export class GamePage {
     await this.waitFrames(2);
   }
 
-  // Frames the page drew per second over `ms`, with the CPU slowed down `slowdown` times.
-  async framesPerSecond(ms, slowdown = 1) {
+  // Over `ms`, with the CPU slowed down `slowdown` times: the frames the game drew per second,
+  // and the median time it worked on one (the rest of a frame is the browser's drawing).
+  async frameRate(ms, slowdown = 1) {
     if (slowdown !== 1) await this.cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
     try {
       await this.page.waitForTimeout(300);
-      const from = await this.page.evaluate(() => [window.sparkrunFrameTimes.length, performance.now()]);
+      const from = await this.page.evaluate(() => performance.now());
       await this.page.waitForTimeout(ms);
-      const to = await this.page.evaluate(() => [window.sparkrunFrameTimes.length, performance.now()]);
-      return ((to[0] - from[0]) * 1000) / (to[1] - from[1]);
+      return await this.page.evaluate((from) => {
+        const to = performance.now();
+        const frames = [];
+        window.sparkrunFrameTimes.forEach((at, i) => {
+          if (at > from && at <= to) frames.push(window.sparkrunFrameWork[i]);
+        });
+        frames.sort((a, b) => a - b);
+        return { fps: (frames.length * 1000) / (to - from), workMs: frames[frames.length >> 1] ?? NaN };
+      }, from);
     } finally {
       if (slowdown !== 1) await this.cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     }
@@ -146,7 +167,7 @@ export class GamePage {
   }
 
   // What a player sees of the page: the canvas's size, whether the page can scroll, whether the
-  // hint to turn the phone shows.
+  // loading note or the hint to turn the phone shows.
   layout() {
     return this.page.evaluate(() => {
       const canvas = document.getElementById('canvas').getBoundingClientRect();
@@ -155,6 +176,7 @@ export class GamePage {
         canvas: [canvas.width, canvas.height],
         window: [window.innerWidth, window.innerHeight],
         scrolls: scroller.scrollHeight > window.innerHeight || scroller.scrollWidth > window.innerWidth,
+        loadingNote: getComputedStyle(document.getElementById('status')).display !== 'none',
         rotateHint: getComputedStyle(document.getElementById('rotate')).display !== 'none',
       };
     });
