@@ -10,6 +10,12 @@ bool Behaviour::isLive() const {
     return enabled_ && !removalPending() && !o.destroyPending() && o.activeInHierarchy();
 }
 
+bool Behaviour::hearsContacts() const {
+    if (isLive()) return true;
+    const Object& o = object();
+    return contactsWhileDisabled_ && setupDone_ && !removalPending() && !o.destroyPending() && o.activeInHierarchy();
+}
+
 void Behaviour::callLater(const std::string& name, float seconds) { scene().callLater(*this, name, seconds); }
 
 void Behaviour::callByName(const std::string& name) {

@@ -24,13 +24,16 @@ struct Contact {
 // created (once, when the object is created or first activated), set-up (once, before the
 // first frame in which it is enabled and its object active), fixed step, frame, after frame,
 // and the contact hooks after each physics step. A disabled behaviour, or one on an inactive
-// object, gets none of the per-frame, fixed-step, after-frame or contact calls.
+// object, gets none of the per-frame, fixed-step, after-frame or contact calls, unless it has
+// asked to keep hearing contacts while disabled (once its set-up has run).
 class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
     // Enabled, on an active object, and not on its way out.
     bool isLive() const;
+    // Whether the contact hooks are called now.
+    bool hearsContacts() const;
     bool setupDone() const { return setupDone_; }
 
     virtual void created() {}
@@ -54,12 +57,15 @@ protected:
     Behaviour() = default;
     // Makes a method callable by name (delayed calls, buttons wired by name in level files).
     void expose(const std::string& name, std::function<void()> method) { methods_[name] = std::move(method); }
+    // For a behaviour whose contact rules hold even while it is switched off.
+    void hearContactsWhileDisabled() { contactsWhileDisabled_ = true; }
 
 private:
     friend class Scene;
     bool enabled_ = true;
     bool createdDone_ = false;
     bool setupDone_ = false;
+    bool contactsWhileDisabled_ = false;
     std::unordered_map<std::string, std::function<void()>> methods_;
 };
 

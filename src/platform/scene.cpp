@@ -243,7 +243,7 @@ void Scene::deliverContact(Object& receiver, const Contact& contact, ContactPhas
     for (auto& c : receiver.components_)
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.push_back(b);
     for (Behaviour* b : targets) {
-        if (!b->createdDone_ || !b->isLive()) continue;
+        if (!b->createdDone_ || !b->hearsContacts()) continue;
         if (!b->setupDone_) {
             b->setupDone_ = true;
             b->setup();

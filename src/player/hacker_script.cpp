@@ -7,7 +7,12 @@
 
 namespace sr {
 
-hacker_script::hacker_script() { expose("saldirButtonAc", [this] { saldirButtonAc(); }); }
+hacker_script::hacker_script() {
+    expose("saldirButtonAc", [this] { saldirButtonAc(); });
+    // A boss intro takes the controls by switching this off; landings, hurts and pick-ups
+    // still count meanwhile, or a hacker that comes down during the intro could never jump again.
+    hearContactsWhileDisabled();
+}
 
 void hacker_script::setup() {
     // A level reloaded from the death menu arrives with time frozen.

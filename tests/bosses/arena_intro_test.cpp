@@ -117,5 +117,40 @@ TEST(BossArena, FromTheTriggerThroughTheIntroToTheFight) {
     EXPECT_GT(b.level.position().x, stopped + 1) << "the run button works again";
 }
 
+// The hacker jumps into the arena and comes down while the intro has its controls: the
+// landing still counts, so it can jump in the fight.
+TEST(BossArena, AHackerLandingDuringTheIntroCanJumpInTheFight) {
+    Ref<ArenaTrigger> trigger;
+    BossScene b(10, BossKind::Goblin, 276, 0, false, [&](Scene& s) {
+        trigger = buildArenaTrigger(s, BossKind::Goblin, {2, 4}, {1, 8});
+    });
+    ArenaTrigger& t = *trigger;
+    t.boss = b.parts.root;
+    t.hackerScript = b.hacker();
+    t.hackerIdleScript = b.hacker().object().get<hackerIdle>();
+    t.hacker = b.level.body();
+    static_cast<bossTrigger&>(t).sw = static_cast<stopWatch*>(b.stopwatch.get());
+    Button& jump = b.level.button(b.level.display.jump);
+    Button& right = b.level.button(b.level.display.right);
+
+    ASSERT_TRUE(b.level.settle());
+    jump.press();
+    jump.release();
+    b.game().step();
+    right.press();
+    ASSERT_TRUE(b.game().stepUntil([&] { return !trigger; }, 200));
+    right.release();
+    ASSERT_FALSE(b.hacker().canJump()) << "in the air when the intro takes over";
+    ASSERT_TRUE(b.game().stepUntil([&] { return b.intro().state() == BossIntro::kWaiting; }, 2000));
+    b.game().step();
+    b.parts.tabButton->get<Button>()->press();
+
+    EXPECT_TRUE(b.hacker().canJump());
+    const float y = b.level.position().y;
+    jump.press();
+    b.game().stepSeconds(0.2f);
+    EXPECT_GT(b.level.position().y, y + 0.5f);
+}
+
 }  // namespace
 }  // namespace sr

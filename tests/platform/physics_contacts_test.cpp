@@ -221,5 +221,32 @@ TEST(PhysicsContacts, InactiveObjectsTouchNothingUntilActivated) {
     EXPECT_EQ(log.count(P::Begin, "yer"), 2);
 }
 
+// A behaviour that asks for it keeps hearing contacts while disabled, once set up; others do not.
+class ListeningLog : public ContactLog {
+public:
+    ListeningLog() { hearContactsWhileDisabled(); }
+};
+
+TEST(PhysicsContacts, ADisabledBehaviourHearsContactsOnlyIfItAsked) {
+    TestGame t;
+    makeBox(t.scene(), "ground", "yer", {0, -0.5f}, {20, 1});
+    Object& runner = makeRunner(t.scene(), {0, 3});
+    auto& deaf = runner.add<ContactLog>();
+    auto& listening = runner.add<ListeningLog>();
+    Object& other = makeRunner(t.scene(), {5, 3});
+    auto& neverSetUp = other.add<ListeningLog>();
+    neverSetUp.setEnabled(false);
+    t.step(1, kStep);
+    deaf.setEnabled(false);
+    listening.setEnabled(false);
+    t.step(100, kStep);
+
+    EXPECT_EQ(deaf.count(P::Begin), 0);
+    EXPECT_EQ(listening.count(P::Begin, "yer"), 1);
+    EXPECT_GT(listening.count(P::Persist, "yer"), 0);
+    EXPECT_EQ(listening.steps, 1) << "its fixed steps stop all the same";
+    EXPECT_EQ(neverSetUp.count(P::Begin), 0) << "not before its set-up";
+}
+
 }  // namespace
 }  // namespace sr::test
