@@ -33,7 +33,8 @@ public:
 
     bool done() const { return !handle_ || handle_.done(); }
     void resume() {
-        // Copied first: the task may start another one and move this object while it runs.
+        // Copied first: the task may start another one and move this object while it runs. Not
+        // const: the browser build's <experimental/coroutine> resumes only a mutable handle.
         auto h = handle_;
         if (h && !h.done()) h.resume();
     }
