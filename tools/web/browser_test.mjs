@@ -105,6 +105,17 @@ async function playthroughUnlocksLevelTwo(context, url) {
   checks.that(spring.buttons.find((b) => b.name === 'level2').interactable, 'the menu offers level 2');
 }
 
+// A setting from the address that the game refuses is named on the page.
+async function refusedSettingIsShown(context, url) {
+  const page = await context.newPage();
+  await page.goto(`${url}?level=99`);
+  const note = page.locator('#status');
+  await note.filter({ hasText: 'cannot start' }).waitFor({ timeout: 20000 });
+  const text = await note.textContent();
+  checks.that(text.includes('--level expects a scene index from 0 to 30'), `a refused level is named on the page: "${text}"`);
+  await page.close();
+}
+
 const executablePath = findChromium();
 if (!executablePath) {
   console.error('web: no chromium on PATH');
@@ -115,6 +126,7 @@ const browser = await chromium.launch({ executablePath, args: chromiumArgs });
 try {
   await menuIntoLevelOne(await browser.newContext(phone), server.url);
   await playthroughUnlocksLevelTwo(await browser.newContext(phone), server.url);
+  await refusedSettingIsShown(await browser.newContext(phone), server.url);
 } catch (error) {
   checks.fail(error.message);
 } finally {
