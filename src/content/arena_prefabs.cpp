@@ -28,9 +28,8 @@ hacker_script& hackerOf(const LevelLinks& links) {
 
 PrefabRegistry::Build bossBuilder(BossKind kind) {
     return [kind](PrefabContext& ctx) -> Object& {
-        const BossKindInfo& info = bossKind(kind);
-        const float body = ctx.props().number("bodyDamage", info.bodyDamage);
-        const float shock = ctx.props().number("shockDamage", info.shockDamage);
+        const float body = ctx.props().number("bodyDamage");
+        const float shock = ctx.props().number("shockDamage");
         BossParts parts = buildBoss(ctx.scene(), kind, Vec3(ctx.placed().position), body, shock);
         const Vec3 centre = parts.root->position();
         Object& root = ctx.place(*parts.root);
@@ -138,10 +137,12 @@ void oneArenaPerBoss(const LevelMap& map, Problems& problems) {
 void registerBossPrefabs(PrefabRegistry& registry) {
     for (BossKind kind : {BossKind::Goblin, BossKind::Soldier, BossKind::Knight}) {
         const BossKindInfo& info = bossKind(kind);
-        registry.add(std::string(info.type), bossBuilder(kind), Shapes::Point);
+        registry.add(std::string(info.type), PrefabGroup::Enemy, bossBuilder(kind), Shapes::Point,
+                     {property::number("bodyDamage", info.bodyDamage), property::number("shockDamage", info.shockDamage)});
         registry.addRule(info.type, rightOfStopLine(info));
     }
-    registry.add("arena", buildArena, Shapes::Rectangle);
+    registry.add("arena", PrefabGroup::Flow, buildArena, Shapes::Rectangle,
+                 {property::reference("boss"), property::reference("barrier")});
     registry.addRule("arena", arenaLeftOfBoss);
     registry.addLevelRule(oneArenaPerBoss);
 }

@@ -120,8 +120,8 @@ void oneGoalDevice(const LevelMap& map, Problems& problems) {
 }  // namespace
 
 void registerEndingPrefabs(PrefabRegistry& registry) {
-    registry.add("goal", buildGoal, Shapes::Point);
-    registry.add("finalGoal", buildFinalGoal, Shapes::Point);
+    registry.add("goal", PrefabGroup::Flow, buildGoal, Shapes::Point);
+    registry.add("finalGoal", PrefabGroup::Flow, buildFinalGoal, Shapes::Point);
     registry.addLevelRule(oneGoalDevice);
 }
 

@@ -178,13 +178,15 @@ void connectWalker(WalkingEnemy& enemy, hacker_script* hacker) {
 void registerEnemyPrefabs(PrefabRegistry& registry) {
     for (const WalkerLayout& layout : kWalkers) {
         const WalkerKind kind = layout.kind;
+        PropertySpecs properties{property::integer("can", 1)};
+        if (kind == WalkerKind::Robo) properties.push_back(property::integer("yon", 1));
         registry.add(
-            std::string(layout.type),
+            std::string(layout.type), PrefabGroup::Enemy,
             [kind](PrefabContext& ctx) -> Object& {
-                const int can = ctx.props().integer("can", 1);
+                const int can = ctx.props().integer("can");
                 int yon = 1;
                 if (kind == WalkerKind::Robo) {
-                    yon = ctx.props().integer("yon", 1);
+                    yon = ctx.props().integer("yon");
                     if (yon != 1 && yon != -1) ctx.fail("expected 'yon' to be 1 (right) or -1 (left)");
                 }
                 const Vec3 feet(ctx.placed().position);
@@ -198,7 +200,7 @@ void registerEnemyPrefabs(PrefabRegistry& registry) {
                 });
                 return enemy.object();
             },
-            Shapes::Point);
+            Shapes::Point, std::move(properties));
         if (layout.walks) registry.addRule(layout.type, turnMarkersAtHeadHeight(layout));
     }
     registry.addLevelRule(checkMonsterCount);

@@ -205,7 +205,7 @@ void groundBelowLauncher(const LevelMap& map, const MapObject& launcher, Problem
 void registerMover(PrefabRegistry& registry, MoverKind kind) {
     const std::string type = lookOf(kind).name;
     registry.add(
-        type,
+        type, PrefabGroup::Mover,
         [kind](PrefabContext& ctx) -> Object& {
             const std::vector<MapRef> route = ctx.props().references("nokta");
             WaypointMover& mover = buildMover(ctx.scene(), kind, Vec3(ctx.placed().position), {});
@@ -219,7 +219,7 @@ void registerMover(PrefabRegistry& registry, MoverKind kind) {
             });
             return mover.object();
         },
-        Shapes::Point);
+        Shapes::Point, {property::references("nokta", 2)});
     registry.addRule(type, rules::atLeastReferences("nokta", 2));
     registry.addRule(type, clearOfSolidTerrain(kind));
 }
@@ -264,16 +264,16 @@ Object& buildSpikeLauncher(Scene& scene, Vec3 at) {
 }
 
 void registerHazardPrefabs(PrefabRegistry& registry) {
-    registry.add("nokta", [](PrefabContext& ctx) -> Object& { return ctx.createRoot(); }, Shapes::Point);
+    registry.add("nokta", PrefabGroup::Mover, [](PrefabContext& ctx) -> Object& { return ctx.createRoot(); }, Shapes::Point);
     for (MoverKind kind : {MoverKind::Platform, MoverKind::Lift, MoverKind::Saw, MoverKind::Snowball})
         registerMover(registry, kind);
     registry.add(
-        "zdikenatan",
+        "zdikenatan", PrefabGroup::Hazard,
         [](PrefabContext& ctx) -> Object& { return ctx.place(buildSpikeLauncher(ctx.scene(), Vec3(ctx.placed().position))); },
         Shapes::Point);
     registry.addRule("zdikenatan", groundBelowLauncher);
-    registry.add(std::string(tags::diken), buildSpikes, Shapes::RectangleOrPolygon);
-    registry.add(std::string(tags::su), buildWater, Shapes::RectangleOrPolygon);
+    registry.add(std::string(tags::diken), PrefabGroup::Hazard, buildSpikes, Shapes::RectangleOrPolygon);
+    registry.add(std::string(tags::su), PrefabGroup::Hazard, buildWater, Shapes::RectangleOrPolygon);
 }
 
 }  // namespace sr

@@ -1,6 +1,7 @@
 #include "content/level_builder.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "content/level_error.h"
 #include "platform/scene.h"
@@ -37,8 +38,8 @@ void LevelContext::wire(std::function<void(const LevelLinks&)> step) { build_.st
 
 void LevelContext::fail(std::string_view what) const { throw LevelError(build_.map.file + ": " + std::string(what)); }
 
-PrefabContext::PrefabContext(LevelBuild& build, const MapObject& placed)
-    : LevelContext(build), placed_(placed), props_(build.map, placed) {}
+PrefabContext::PrefabContext(LevelBuild& build, const MapObject& placed, const PropertySpecs& declared)
+    : LevelContext(build), placed_(placed), props_(build.map, placed, declared) {}
 
 Object& PrefabContext::createRoot() { return place(scene().create("")); }
 
@@ -110,12 +111,15 @@ std::string nameList(const std::vector<std::string>& names) {
 }
 
 void buildObject(LevelBuild& build, const PrefabRegistry& registry, const MapObject& placed) {
-    PrefabContext ctx(build, placed);
     const PrefabRegistry::Prefab* prefab = registry.find(placed.type);
-    if (!prefab) ctx.fail("unknown type \"" + placed.type + "\": expected a terrain tag or a prefab name");
+    if (!prefab)
+        throw LevelError(problemAt(build.map, placed, "unknown type \"" + placed.type + "\": expected a terrain tag or a prefab name"));
+    PrefabContext ctx(build, placed, prefab->properties);
     if (!accepts(prefab->shapes, placed.shape))
         ctx.fail("a \"" + placed.type + "\" is drawn as " + shapeList(prefab->shapes) + ", found " + shapeName(placed.shape));
     build.roots[placed.id] = &prefab->build(ctx);
+    if (auto unasked = ctx.props().unasked(); !unasked.empty())
+        throw std::logic_error("prefab \"" + placed.type + "\" declares properties it never reads: " + nameList(unasked));
     if (auto unused = ctx.props().unread(); !unused.empty())
         ctx.fail("properties not used by \"" + placed.type + "\": " + nameList(unused));
 }

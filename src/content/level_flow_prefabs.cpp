@@ -120,7 +120,7 @@ void registerLevelFlowPrefabs(PrefabRegistry& registry) {
     registry.addFixedPart(addLevelManager);
     registry.addFixedPart(addPauseController);
     registry.addFixedPart(addStopwatch);
-    registry.add("tips", buildTips, Shapes::Point);
+    registry.add("tips", PrefabGroup::Flow, buildTips, Shapes::Point);
     registry.addRule("tips", tipsInSpringOnly);
     registry.addLevelRule([](const LevelMap& map, Problems& problems) {
         if (const auto n = map.objectsOfType("tips").size(); n > 1)

@@ -15,7 +15,7 @@ void registerPlayerPrefabs(PrefabRegistry& registry) {
 
     // The point marks where the hacker's feet stand.
     registry.add(
-        "hacker",
+        "hacker", PrefabGroup::Flow,
         [](PrefabContext& ctx) -> Object& {
             HackerPlacement placement;
             placement.position = Vec3(ctx.placed().position) + Vec3(0, kHackerCapsule.y / 2, 0);
@@ -36,7 +36,7 @@ void registerPlayerPrefabs(PrefabRegistry& registry) {
             });
             return root;
         },
-        Shapes::Point);
+        Shapes::Point, {property::optionalReference("kelebek")});
     registry.addLevelRule(rules::exactlyOne("hacker"));
 }
 

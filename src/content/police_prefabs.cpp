@@ -268,10 +268,10 @@ void checkChasers(const LevelMap& map, Problems& problems) {
 }  // namespace
 
 void registerPolicePrefabs(PrefabRegistry& registry) {
-    registry.add("polis", buildChaser, Shapes::Point);
-    registry.add("poliscagir", buildCaller, Shapes::Rectangle);
-    registry.add("zipla_polis", buildBreakable, Shapes::RectangleOrPolygon);
-    registry.add("polCol", buildColliderSwitch, Shapes::Rectangle);
+    registry.add("polis", PrefabGroup::Enemy, buildChaser, Shapes::Point);
+    registry.add("poliscagir", PrefabGroup::Flow, buildCaller, Shapes::Rectangle, {property::reference("polis")});
+    registry.add("zipla_polis", PrefabGroup::Terrain, buildBreakable, Shapes::RectangleOrPolygon);
+    registry.add("polCol", PrefabGroup::Flow, buildColliderSwitch, Shapes::Rectangle, {property::reference("col")});
     registry.addLevelRule(checkChasers);
 }
 

@@ -7,6 +7,7 @@
 
 #include "content/level_context.h"
 #include "content/level_map.h"
+#include "content/property_spec.h"
 
 namespace sr {
 
@@ -20,6 +21,9 @@ enum class Shapes : unsigned {
 };
 
 bool accepts(Shapes shapes, MapShape shape);
+
+// What kind of thing a type is, for the level designer: Tiled shows each group in its colour.
+enum class PrefabGroup { Terrain, Hazard, Enemy, Mover, Flow, Scenery };
 
 // Where checker rules report. Each problem is one line that names the file, and the object
 // when there is one.
@@ -53,11 +57,15 @@ public:
     struct Prefab {
         Build build;
         Shapes shapes;
+        PrefabGroup group;
+        // Every custom property that `build` reads, with its default.
+        PropertySpecs properties;
         std::vector<ObjectRule> rules;
     };
 
     // Registering a type twice is a programming error (std::logic_error).
-    void add(const std::string& type, Build build, Shapes shapes = Shapes::PointOrRectangle);
+    void add(const std::string& type, PrefabGroup group, Build build, Shapes shapes = Shapes::PointOrRectangle,
+             PropertySpecs properties = {});
     // A rule for every object of `type`, which must be registered already.
     void addRule(std::string_view type, ObjectRule rule);
     void addLevelRule(LevelRule rule);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/level_map.h"
+#include "content/property_spec.h"
 
 namespace sr {
 
@@ -12,10 +13,14 @@ namespace sr {
 // error names the file and the object and says what was expected; the reader remembers
 // what was read, so that a property no prefab uses (often a misspelt one) is reported too.
 // A float property accepts an int value; the other types must match exactly.
+//
+// A prefab's reader knows the prefab's declared properties: an absent optional one gives its
+// declared default, and reading an undeclared one, or one declared otherwise, is a
+// programming error (std::logic_error), as is passing a default of its own.
 class PropertyReader {
 public:
-    // Reads an object's properties.
-    PropertyReader(const LevelMap& map, const MapObject& object);
+    // Reads the properties of an object of a prefab that declares `declared`.
+    PropertyReader(const LevelMap& map, const MapObject& object, const PropertySpecs& declared);
     // Reads the map's own properties.
     explicit PropertyReader(const LevelMap& map);
 
@@ -39,17 +44,30 @@ public:
 
     // Properties that nobody has read, by name.
     std::vector<std::string> unread() const;
+    // Declared properties that the prefab never asked for, by name.
+    std::vector<std::string> unasked() const;
     [[noreturn]] void fail(std::string_view what) const;
 
 private:
     const MapProperty* find(std::string_view name);
+    // A reference property that must be there and name an object.
+    MapRef setReference(std::string_view name);
+    // The declaration of `name` read as `kind` (an index of MapValue); nullptr for the map's
+    // own properties, which are not declared.
+    const PropertySpec* declared(std::string_view name, std::size_t kind, bool list = false);
+    void ownDefault(std::string_view name) const;
+    // The declared default of `name` when the object leaves it out.
+    template <class T>
+    const T* declaredDefault(std::string_view name);
     template <class T>
     const T* typed(std::string_view name, const char* expected, bool required);
 
     const LevelMap& map_;
     const MapObject* object_;
     const std::vector<MapProperty>& properties_;
+    const PropertySpecs* declared_;
     std::set<std::string, std::less<>> read_;
+    std::set<std::string, std::less<>> asked_;
 };
 
 }  // namespace sr

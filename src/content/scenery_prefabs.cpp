@@ -104,7 +104,7 @@ Object& buildCloud(PrefabContext& ctx) {
 Object& buildSpinner(PrefabContext& ctx) {
     Object& root = ctx.createRoot();
     drawn(root, scenery_sprites::kSpinner, kSceneryOrder);
-    root.add<Speen>().speed = ctx.props().number("speed", 1);
+    root.add<Speen>().speed = ctx.props().number("speed");
     return root;
 }
 
@@ -113,7 +113,7 @@ Object& buildWobblyPolygon(PrefabContext& ctx) {
     root.add<Body>(BodyType::Static);
     root.add<PolygonCollider>(ctx.placed().outline).setTrigger(true);
     root.add<LineDrawer>().sortingOrder = kSceneryOrder;
-    root.add<PolyWobbler>().Wobbles = ctx.props().number("wobbles", 1);
+    root.add<PolyWobbler>().Wobbles = ctx.props().number("wobbles");
     return root;
 }
 
@@ -134,7 +134,7 @@ int hexDigit(char c) {
 }
 
 Color readColour(PrefabContext& ctx) {
-    const std::string text = ctx.props().text("color", "FFFFFF");
+    const std::string text = ctx.props().text("color");
     float channel[3] = {};
     bool ok = text.size() == 6;
     for (int i = 0; ok && i < 3; ++i) {
@@ -152,7 +152,7 @@ Object& buildMeshCopy(PrefabContext& ctx) {
     root.add<MeshRenderer>().sortingOrder = kBehindOrder + 1;
     auto& copy = root.add<MeshCopy>();
     copy.Color = readColour(ctx);
-    copy.Intensity = ctx.props().number("intensity", 1);
+    copy.Intensity = ctx.props().number("intensity");
     const MapRef original = ctx.props().reference("original");
     ctx.wire([&copy, original](const LevelLinks& links) {
         copy.OriginalMesh = &links.component<MeshHolder>(original, "'original' to name a mesh");
@@ -176,19 +176,21 @@ void boundaryBlockFarLeft(const LevelMap&, const MapObject& object, Problems& pr
 }  // namespace
 
 void registerSceneryPrefabs(PrefabRegistry& registry) {
-    registry.add("coin", buildCoin);
-    registry.add("tree", buildTree, Shapes::Point);
-    registry.add("fog", buildFog);
-    registry.add("decoration", buildDecoration, Shapes::Point);
-    registry.add("boundaryBlock", buildBoundaryBlock, Shapes::Rectangle);
+    constexpr PrefabGroup scenery = PrefabGroup::Scenery;
+    registry.add("coin", scenery, buildCoin);
+    registry.add("tree", scenery, buildTree, Shapes::Point);
+    registry.add("fog", scenery, buildFog);
+    registry.add("decoration", scenery, buildDecoration, Shapes::Point);
+    registry.add("boundaryBlock", scenery, buildBoundaryBlock, Shapes::Rectangle);
     registry.addRule("boundaryBlock", boundaryBlockFarLeft);
-    registry.add("switch", buildSwitch, Shapes::Rectangle);
-    registry.add("cloud", buildCloud, Shapes::Point);
-    registry.add("spinner", buildSpinner, Shapes::Point);
-    registry.add("wobblyPolygon", buildWobblyPolygon, Shapes::Polygon);
-    registry.add("mesh", buildMesh, Shapes::Polygon);
-    registry.add("meshCopy", buildMeshCopy, Shapes::Point);
-    registry.add("shortText", buildShortText, Shapes::Point);
+    registry.add("switch", scenery, buildSwitch, Shapes::Rectangle, {property::reference("evColu")});
+    registry.add("cloud", scenery, buildCloud, Shapes::Point);
+    registry.add("spinner", scenery, buildSpinner, Shapes::Point, {property::number("speed", 1)});
+    registry.add("wobblyPolygon", scenery, buildWobblyPolygon, Shapes::Polygon, {property::number("wobbles", 1)});
+    registry.add("mesh", scenery, buildMesh, Shapes::Polygon);
+    registry.add("meshCopy", scenery, buildMeshCopy, Shapes::Point,
+                 {property::reference("original"), property::text("color", "FFFFFF"), property::number("intensity", 1)});
+    registry.add("shortText", scenery, buildShortText, Shapes::Point, {property::requiredText("text")});
 }
 
 }  // namespace sr

@@ -58,15 +58,17 @@ bool isSolidTerrain(const MapObject& object) {
 void registerTerrainPrefabs(PrefabRegistry& registry) {
     for (const TerrainTag& t : kTerrain) {
         const Contact contact = t.contact;
+        PropertySpecs properties;
+        if (contact == Contact::Either) properties.push_back(property::flag("trigger", false));
         registry.add(
-            std::string(t.tag),
+            std::string(t.tag), PrefabGroup::Terrain,
             [contact](PrefabContext& ctx) -> Object& {
-                const bool trigger = contact == Contact::Either ? ctx.props().flag("trigger", false) : contact == Contact::Trigger;
+                const bool trigger = contact == Contact::Either ? ctx.props().flag("trigger") : contact == Contact::Trigger;
                 Object& root = buildTerrain(ctx, trigger);
                 dressTerrain(ctx, root);
                 return root;
             },
-            Shapes::RectangleOrPolygon);
+            Shapes::RectangleOrPolygon, std::move(properties));
     }
 }
 

@@ -33,13 +33,19 @@ PrefabRegistry testRegistry() {
     PrefabRegistry r;
     registerTerrainPrefabs(r);
     registerHazardPrefabs(r);
-    r.add("probe", [](PrefabContext& ctx) -> Object& {
+    const PropertySpecs probeProperties{property::number("speed", 1),
+                                        PropertySpec{"can", 0, true},
+                                        property::flag("flip", false),
+                                        property::text("label", ""),
+                                        property::optionalReference("target"),
+                                        property::references("nokta", 2)};
+    r.add("probe", PrefabGroup::Scenery, [](PrefabContext& ctx) -> Object& {
         Object& root = ctx.createRoot();
         Probe& p = root.add<Probe>();
-        p.speed = ctx.props().number("speed", 1);
+        p.speed = ctx.props().number("speed");
         p.can = ctx.props().integer("can");
-        p.flip = ctx.props().flag("flip", false);
-        p.label = ctx.props().text("label", "");
+        p.flip = ctx.props().flag("flip");
+        p.label = ctx.props().text("label");
         const MapRef target = ctx.props().optionalReference("target");
         const std::vector<MapRef> route = ctx.props().references("nokta");
         ctx.wire([&p, target, route](const LevelLinks& links) {
@@ -48,8 +54,8 @@ PrefabRegistry testRegistry() {
             p.hacker = &links.part("hacker");
         });
         return root;
-    });
-    r.add("spawn", [](PrefabContext& ctx) -> Object& {
+    }, Shapes::PointOrRectangle, probeProperties);
+    r.add("spawn", PrefabGroup::Flow, [](PrefabContext& ctx) -> Object& {
         Object& root = ctx.createRoot();
         root.tag = "hacker";
         ctx.publish("hacker", root);
@@ -202,8 +208,62 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrefabRegistry, RefusesATypeRegisteredTwiceAndRulesForUnknownTypes) {
     PrefabRegistry r;
     registerTerrainPrefabs(r);
-    EXPECT_THROW(r.add("yer", [](PrefabContext& c) -> Object& { return c.createRoot(); }), std::logic_error);
+    EXPECT_THROW(r.add("yer", PrefabGroup::Terrain, [](PrefabContext& c) -> Object& { return c.createRoot(); }), std::logic_error);
     EXPECT_THROW(r.addRule("nothing", [](const LevelMap&, const MapObject&, Problems&) {}), std::logic_error);
+}
+
+// A prefab that reads a property other than it declares is a programming error, found the
+// first time it is built, so that the Tiled object types (written from the declarations)
+// always match what the prefabs read.
+TEST(PrefabRegistry, APrefabReadsExactlyWhatItDeclares) {
+    using Read = std::function<void(PropertyReader&)>;
+    struct Case {
+        const char* what;
+        PropertySpecs declared;
+        Read read;
+    };
+    const Case cases[] = {
+        {"undeclared", {}, [](PropertyReader& p) { p.number("speed"); }},
+        {"declared as another type", {property::integer("speed", 1)}, [](PropertyReader& p) { p.number("speed"); }},
+        {"a default of its own", {property::number("speed", 1)}, [](PropertyReader& p) { p.number("speed", 2); }},
+        {"required read as optional", {property::reference("target")}, [](PropertyReader& p) { p.optionalReference("target"); }},
+        {"a list read as one", {property::references("nokta", 2)}, [](PropertyReader& p) { p.reference("nokta"); }},
+        {"declared, never read", {property::number("speed", 1), property::flag("flip", false)},
+         [](PropertyReader& p) { p.number("speed"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestGame t;
+        PrefabRegistry r;
+        r.add("probe", PrefabGroup::Scenery, [read = c.read](PrefabContext& ctx) -> Object& {
+            read(ctx.props());
+            return ctx.createRoot();
+        }, Shapes::Point, c.declared);
+        const LevelMap map = parseLevelMap(mapText(R"({"id":9,"type":"probe","x":0,"y":0,"point":true})"), "l.tmj");
+        EXPECT_THROW(buildLevel(map, r, t.scene()), std::logic_error);
+    }
+}
+
+TEST(PrefabRegistry, AnAbsentPropertyGivesItsDeclaredDefault) {
+    test::TestGame t;
+    PrefabRegistry r;
+    float speed = 0;
+    int can = 0;
+    bool flip = true;
+    std::string colour;
+    r.add("probe", PrefabGroup::Scenery, [&](PrefabContext& ctx) -> Object& {
+        speed = ctx.props().number("speed");
+        can = ctx.props().integer("can");
+        flip = ctx.props().flag("flip");
+        colour = ctx.props().text("color");
+        return ctx.createRoot();
+    }, Shapes::Point, {property::number("speed", 0.2f), property::integer("can", 3), property::flag("flip", false),
+                       property::text("color", "FFFFFF")});
+    buildLevel(parseLevelMap(mapText(R"({"id":9,"type":"probe","x":0,"y":0,"point":true})"), "l.tmj"), r, t.scene());
+    EXPECT_EQ(speed, 0.2f);
+    EXPECT_EQ(can, 3);
+    EXPECT_FALSE(flip);
+    EXPECT_EQ(colour, "FFFFFF");
 }
 
 }  // namespace

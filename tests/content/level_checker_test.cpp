@@ -22,11 +22,12 @@ PrefabRegistry ruledRegistry() {
         ctx.props().references("nokta");
         return ctx.createRoot();
     };
-    r.add("walker", plain);
+    const PropertySpecs route{property::references("nokta", 2)};
+    r.add("walker", PrefabGroup::Enemy, plain, Shapes::PointOrRectangle, route);
     r.addRule("walker", rules::markersOnBothSides("don"));
-    r.add("mover", plain);
+    r.add("mover", PrefabGroup::Mover, plain, Shapes::PointOrRectangle, route);
     r.addRule("mover", rules::atLeastReferences("nokta", 2));
-    r.add("start", plain, Shapes::Point);
+    r.add("start", PrefabGroup::Flow, plain, Shapes::Point, route);
     r.addLevelRule(rules::exactlyOne("start"));
     return r;
 }
