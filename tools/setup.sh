@@ -11,6 +11,9 @@ packages=(
   nlohmann-json3-dev
   clang libclang-rt-14-dev
   xvfb zlib1g-dev
+  # The level editor, which tools/levels writes its maps through so that saving them in Tiled
+  # changes nothing.
+  tiled
   # The web version (tools/web): the compiler, what apt-get source unpacks with, and the
   # browser and Node.js its test runs on.
   emscripten dpkg-dev xz-utils chromium nodejs npm

@@ -31,6 +31,7 @@ const char* usageText() {
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --log FILE          also write the diagnostic log to FILE\n"
            "  --check-levels [FILES]  check the given level files (default: all) and exit\n"
+           "  --write-tiled-types FILE  write Tiled's object types (every prefab and its properties) to FILE and exit\n"
            "  --soak SECONDS      play every level headless with random input for SECONDS of game time\n"
            "  --help              this text\n";
 }
@@ -104,6 +105,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.soakSeconds = seconds;
+        } else if (a == "--write-tiled-types") {
+            const std::string* v = value("a file");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = a + " expects a non-empty path";
+                return std::nullopt;
+            }
+            cl.tiledTypesFile = *v;
         } else if (a == "--check-levels") {
             cl.checkLevels = true;
             while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) cl.checkFiles.push_back(args[++i]);

@@ -24,6 +24,8 @@ struct CommandLine {
     std::optional<double> soakSeconds;
     bool checkLevels = false;
     std::vector<std::string> checkFiles;
+    // Write Tiled's object types file here and exit.
+    std::string tiledTypesFile;
     bool help = false;
 };
 

@@ -15,6 +15,7 @@
 #include "content/level_checker.h"
 #include "content/level_scenes.h"
 #include "content/soak_run.h"
+#include "content/tiled_object_types.h"
 #include "platform/game.h"
 #include "platform/headless_device.h"
 #include "platform/local_ads.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl->checkLevels) return sr::runLevelChecker(cl->checkFiles, std::cout);
+    if (!cl->tiledTypesFile.empty()) return sr::writeTiledObjectTypes(cl->tiledTypesFile, std::cout);
 
     sr::Log log;
     if (!cl->logFile.empty() && !log.openFile(cl->logFile)) {
