@@ -1,16 +1,19 @@
 #include "content/property_spec.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 namespace sr::property {
 
-// Through the float's shortest text, so that 0.2f is declared (and written for Tiled) as 0.2.
+// Through the float's shortest text that reads back as the same float, so that 0.2f is
+// declared (and written for Tiled) as 0.2. Nine digits always do.
 PropertySpec number(std::string name, float fallback) {
     char text[32];
-    const char* end = std::to_chars(text, text + sizeof text, fallback).ptr;
-    double value = 0;
-    std::from_chars(text, end, value);
-    return {std::move(name), value};
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(fallback));
+        if (std::strtof(text, nullptr) == fallback) break;
+    }
+    return {std::move(name), std::strtod(text, nullptr)};
 }
 
 PropertySpec integer(std::string name, int fallback) { return {std::move(name), fallback}; }
