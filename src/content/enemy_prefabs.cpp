@@ -178,7 +178,7 @@ void connectWalker(WalkingEnemy& enemy, hacker_script* hacker) {
 void registerEnemyPrefabs(PrefabRegistry& registry) {
     for (const WalkerLayout& layout : kWalkers) {
         const WalkerKind kind = layout.kind;
-        PropertySpecs properties{property::integer("can", 1)};
+        DeclaredProperties properties{property::integer("can", 1)};
         if (kind == WalkerKind::Robo) properties.push_back(property::integer("yon", 1));
         registry.add(
             std::string(layout.type), PrefabGroup::Enemy,

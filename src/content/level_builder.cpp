@@ -38,7 +38,7 @@ void LevelContext::wire(std::function<void(const LevelLinks&)> step) { build_.st
 
 void LevelContext::fail(std::string_view what) const { throw LevelError(build_.map.file + ": " + std::string(what)); }
 
-PrefabContext::PrefabContext(LevelBuild& build, const MapObject& placed, const PropertySpecs& declared)
+PrefabContext::PrefabContext(LevelBuild& build, const MapObject& placed, const DeclaredProperties& declared)
     : LevelContext(build), placed_(placed), props_(build.map, placed, declared) {}
 
 Object& PrefabContext::createRoot() { return place(scene().create("")); }

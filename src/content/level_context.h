@@ -43,7 +43,7 @@ protected:
 // What a prefab gets for one map object.
 class PrefabContext : public LevelContext {
 public:
-    PrefabContext(LevelBuild& build, const MapObject& placed, const PropertySpecs& declared);
+    PrefabContext(LevelBuild& build, const MapObject& placed, const DeclaredProperties& declared);
 
     const MapObject& placed() const { return placed_; }
     PropertyReader& props() { return props_; }

@@ -7,7 +7,7 @@
 
 #include "content/level_context.h"
 #include "content/level_map.h"
-#include "content/property_spec.h"
+#include "content/declared_property.h"
 
 namespace sr {
 
@@ -59,13 +59,13 @@ public:
         Shapes shapes;
         PrefabGroup group;
         // Every custom property that `build` reads, with its default.
-        PropertySpecs properties;
+        DeclaredProperties properties;
         std::vector<ObjectRule> rules;
     };
 
     // Registering a type twice is a programming error (std::logic_error).
     void add(const std::string& type, PrefabGroup group, Build build, Shapes shapes = Shapes::PointOrRectangle,
-             PropertySpecs properties = {});
+             DeclaredProperties properties = {});
     // A rule for every object of `type`, which must be registered already.
     void addRule(std::string_view type, ObjectRule rule);
     void addLevelRule(LevelRule rule);

@@ -7,7 +7,7 @@
 
 namespace sr {
 
-PropertyReader::PropertyReader(const LevelMap& map, const MapObject& object, const PropertySpecs& declared)
+PropertyReader::PropertyReader(const LevelMap& map, const MapObject& object, const DeclaredProperties& declared)
     : map_(map), object_(&object), properties_(object.properties), declared_(&declared) {}
 
 PropertyReader::PropertyReader(const LevelMap& map)
@@ -32,10 +32,10 @@ const MapProperty* PropertyReader::find(std::string_view name) {
     return nullptr;
 }
 
-const PropertySpec* PropertyReader::declared(std::string_view name, std::size_t kind, bool list) {
+const DeclaredProperty* PropertyReader::declared(std::string_view name, std::size_t kind, bool list) {
     if (!declared_) return nullptr;
     asked_.insert(std::string(name));
-    for (const PropertySpec& d : *declared_)
+    for (const DeclaredProperty& d : *declared_)
         if (d.name == name && d.value.index() == kind && (d.listed > 0) == list) return &d;
     throw std::logic_error("prefab \"" + object_->type + "\" reads the property '" + std::string(name) +
                            "' without declaring it so where it is registered");
@@ -49,7 +49,7 @@ void PropertyReader::ownDefault(std::string_view name) const {
 
 template <class T>
 const T* PropertyReader::declaredDefault(std::string_view name) {
-    const PropertySpec* d = declared(name, MapValue(T{}).index());
+    const DeclaredProperty* d = declared(name, MapValue(T{}).index());
     return d && !d->required && !has(name) ? &std::get<T>(d->value) : nullptr;
 }
 
@@ -110,7 +110,7 @@ std::string PropertyReader::text(std::string_view name, std::string fallback) {
 }
 
 MapRef PropertyReader::reference(std::string_view name) {
-    if (const PropertySpec* d = declared(name, MapValue(MapRef{}).index()); d && !d->required)
+    if (const DeclaredProperty* d = declared(name, MapValue(MapRef{}).index()); d && !d->required)
         throw std::logic_error("prefab \"" + object_->type + "\" declares '" + std::string(name) +
                                "' optional but reads it as required");
     return setReference(name);
@@ -123,7 +123,7 @@ MapRef PropertyReader::setReference(std::string_view name) {
 }
 
 MapRef PropertyReader::optionalReference(std::string_view name) {
-    if (const PropertySpec* d = declared(name, MapValue(MapRef{}).index()); d && d->required)
+    if (const DeclaredProperty* d = declared(name, MapValue(MapRef{}).index()); d && d->required)
         throw std::logic_error("prefab \"" + object_->type + "\" declares '" + std::string(name) +
                                "' required but reads it as optional");
     const MapRef* ref = typed<MapRef>(name, "an object reference", false);

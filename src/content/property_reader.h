@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/level_map.h"
-#include "content/property_spec.h"
+#include "content/declared_property.h"
 
 namespace sr {
 
@@ -20,7 +20,7 @@ namespace sr {
 class PropertyReader {
 public:
     // Reads the properties of an object of a prefab that declares `declared`.
-    PropertyReader(const LevelMap& map, const MapObject& object, const PropertySpecs& declared);
+    PropertyReader(const LevelMap& map, const MapObject& object, const DeclaredProperties& declared);
     // Reads the map's own properties.
     explicit PropertyReader(const LevelMap& map);
 
@@ -54,7 +54,7 @@ private:
     MapRef setReference(std::string_view name);
     // The declaration of `name` read as `kind` (an index of MapValue); nullptr for the map's
     // own properties, which are not declared.
-    const PropertySpec* declared(std::string_view name, std::size_t kind, bool list = false);
+    const DeclaredProperty* declared(std::string_view name, std::size_t kind, bool list = false);
     void ownDefault(std::string_view name) const;
     // The declared default of `name` when the object leaves it out.
     template <class T>
@@ -65,7 +65,7 @@ private:
     const LevelMap& map_;
     const MapObject* object_;
     const std::vector<MapProperty>& properties_;
-    const PropertySpecs* declared_;
+    const DeclaredProperties* declared_;
     std::set<std::string, std::less<>> read_;
     std::set<std::string, std::less<>> asked_;
 };

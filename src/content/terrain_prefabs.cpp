@@ -58,7 +58,7 @@ bool isSolidTerrain(const MapObject& object) {
 void registerTerrainPrefabs(PrefabRegistry& registry) {
     for (const TerrainTag& t : kTerrain) {
         const Contact contact = t.contact;
-        PropertySpecs properties;
+        DeclaredProperties properties;
         if (contact == Contact::Either) properties.push_back(property::flag("trigger", false));
         registry.add(
             std::string(t.tag), PrefabGroup::Terrain,

@@ -46,9 +46,9 @@ std::string tiledObjectTypes(const PrefabRegistry& registry) {
     for (const std::string& type : registry.types()) {
         const PrefabRegistry::Prefab& prefab = *registry.find(type);
         nlohmann::json properties = nlohmann::json::array();
-        for (const PropertySpec& spec : prefab.properties) {
-            if (spec.listed == 0) properties.push_back(tiledProperty(spec.name, spec.value));
-            for (int n = 1; n <= spec.listed; ++n) properties.push_back(tiledProperty(spec.name + std::to_string(n), spec.value));
+        for (const DeclaredProperty& declared : prefab.properties) {
+            if (declared.listed == 0) properties.push_back(tiledProperty(declared.name, declared.value));
+            for (int n = 1; n <= declared.listed; ++n) properties.push_back(tiledProperty(declared.name + std::to_string(n), declared.value));
         }
         types.push_back({{"name", type}, {"color", colourOf(prefab.group)}, {"properties", properties}});
     }

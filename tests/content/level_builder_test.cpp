@@ -33,8 +33,8 @@ PrefabRegistry testRegistry() {
     PrefabRegistry r;
     registerTerrainPrefabs(r);
     registerHazardPrefabs(r);
-    const PropertySpecs probeProperties{property::number("speed", 1),
-                                        PropertySpec{"can", 0, true},
+    const DeclaredProperties probeProperties{property::number("speed", 1),
+                                        DeclaredProperty{"can", 0, true},
                                         property::flag("flip", false),
                                         property::text("label", ""),
                                         property::optionalReference("target"),
@@ -219,7 +219,7 @@ TEST(PrefabRegistry, APrefabReadsExactlyWhatItDeclares) {
     using Read = std::function<void(PropertyReader&)>;
     struct Case {
         const char* what;
-        PropertySpecs declared;
+        DeclaredProperties declared;
         Read read;
     };
     const Case cases[] = {

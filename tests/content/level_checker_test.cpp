@@ -22,7 +22,7 @@ PrefabRegistry ruledRegistry() {
         ctx.props().references("nokta");
         return ctx.createRoot();
     };
-    const PropertySpecs route{property::references("nokta", 2)};
+    const DeclaredProperties route{property::references("nokta", 2)};
     r.add("walker", PrefabGroup::Enemy, plain, Shapes::PointOrRectangle, route);
     r.addRule("walker", rules::markersOnBothSides("don"));
     r.add("mover", PrefabGroup::Mover, plain, Shapes::PointOrRectangle, route);

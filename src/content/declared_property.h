@@ -9,26 +9,26 @@ namespace sr {
 // A custom property that a prefab reads, declared where the prefab is registered: the
 // prefab's reader takes defaults from here and refuses to read anything undeclared, and the
 // Tiled object types file is written from the same list, so the two cannot drift apart.
-struct PropertySpec {
+struct DeclaredProperty {
     std::string name;       // for a numbered list, the prefix ("nokta" for nokta1, nokta2, ...)
     MapValue value;         // its Tiled type and the default (a float is held as a double)
     bool required = false;  // no default: every object must set it
     int listed = 0;         // a numbered list of references, with this many in a new object
 };
 
-using PropertySpecs = std::vector<PropertySpec>;
+using DeclaredProperties = std::vector<DeclaredProperty>;
 
 namespace property {
 
-PropertySpec number(std::string name, float fallback);
-PropertySpec integer(std::string name, int fallback);
-PropertySpec flag(std::string name, bool fallback);
-PropertySpec text(std::string name, std::string fallback);
-PropertySpec requiredText(std::string name);
-PropertySpec reference(std::string name);
-PropertySpec optionalReference(std::string name);
+DeclaredProperty number(std::string name, float fallback);
+DeclaredProperty integer(std::string name, int fallback);
+DeclaredProperty flag(std::string name, bool fallback);
+DeclaredProperty text(std::string name, std::string fallback);
+DeclaredProperty requiredText(std::string name);
+DeclaredProperty reference(std::string name);
+DeclaredProperty optionalReference(std::string name);
 // `prefix`1, `prefix`2, ...; a new object in Tiled gets the first `shown`.
-PropertySpec references(std::string prefix, int shown);
+DeclaredProperty references(std::string prefix, int shown);
 
 }  // namespace property
 
