@@ -47,6 +47,15 @@ TEST(IntroStopLine, TheSoldiersLineIs2435501) { EXPECT_EQ(soldierAnim::kStopLine
 
 // The hacker runs into the goblin's arena: the barrier closes, the goblin walks in and attacks,
 // the device goes, the texts and the button come; the tap starts the fight.
+// What the goblin's level wires into its arena trigger.
+void wireGoblinTrigger(ArenaTrigger& t, BossScene& b) {
+    t.boss = b.parts.root;
+    t.hackerScript = b.hacker();
+    t.hackerIdleScript = b.hacker().object().get<hackerIdle>();
+    t.hacker = b.level.body();
+    static_cast<bossTrigger&>(t).sw = static_cast<stopWatch*>(b.stopwatch.get());
+}
+
 TEST(BossArena, FromTheTriggerThroughTheIntroToTheFight) {
     Ref<ArenaTrigger> trigger;
     Ref<Object> barrier;
@@ -58,11 +67,7 @@ TEST(BossArena, FromTheTriggerThroughTheIntroToTheFight) {
         trigger = t;
     });
     ArenaTrigger& t = *trigger;
-    t.boss = b.parts.root;
-    t.hackerScript = b.hacker();
-    t.hackerIdleScript = b.hacker().object().get<hackerIdle>();
-    t.hacker = b.level.body();
-    static_cast<bossTrigger&>(t).sw = static_cast<stopWatch*>(b.stopwatch.get());
+    wireGoblinTrigger(t, b);
     t.swText = b.stopwatch->object().get<TextLabel>();
 
     b.level.button(b.level.display.right).press();
@@ -125,11 +130,7 @@ TEST(BossArena, AHackerLandingDuringTheIntroCanJumpInTheFight) {
         trigger = buildArenaTrigger(s, BossKind::Goblin, {2, 4}, {1, 8});
     });
     ArenaTrigger& t = *trigger;
-    t.boss = b.parts.root;
-    t.hackerScript = b.hacker();
-    t.hackerIdleScript = b.hacker().object().get<hackerIdle>();
-    t.hacker = b.level.body();
-    static_cast<bossTrigger&>(t).sw = static_cast<stopWatch*>(b.stopwatch.get());
+    wireGoblinTrigger(t, b);
     Button& jump = b.level.button(b.level.display.jump);
     Button& right = b.level.button(b.level.display.right);
 
