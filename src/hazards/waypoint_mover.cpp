@@ -1,14 +1,8 @@
 #include "hazards/waypoint_mover.h"
 
-#include <cmath>
-
 #include "platform/game.h"
 
 namespace sr {
-
-namespace {
-float length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-}  // namespace
 
 void WaypointMover::setup() {
     // Each child handed on leaves the list, so taking child 0 every time keeps the scene's order.
@@ -28,33 +22,16 @@ void WaypointMover::fixedStep() {
 
 void WaypointMover::noktalarailerle(float dt) {
     if (noktalar.size() < 2) return;
-    const Object* target = noktalar[static_cast<std::size_t>(mesafesayaci)].get();
+    const Object* target = noktalar[static_cast<std::size_t>(route_.mesafesayaci)].get();
     if (!target) return;
-    const Vec3 at = object().position();
-    const Vec3 towards = target->position() - at;
-    const float d = length(towards);
-    if (mesafekontrol) {
-        mesafe = d > 0 ? towards * (1 / d) : Vec3{};
-        mesafekontrol = false;
-    }
-    object().setPosition(at + mesafe * (dt * traits_.speed));
-    if (!(d < kArrival)) return;
+    Vec3 at = object().position();
+    const bool reached = route_.step(at, target->position(), dt * traits_.speed);
+    object().setPosition(at);
+    if (!reached) return;
 
-    mesafekontrol = true;
     arrived();
-    const int last = static_cast<int>(noktalar.size()) - 1;
-    if (mesafesayaci == last) {
-        ileriyadageri = false;
-        object().setLocalScale(traits_.backScale);
-        --mesafesayaci;
-    } else if (mesafesayaci != 0) {
-        object().setLocalScale(ileriyadageri ? traits_.forwardScale : traits_.backScale);
-        mesafesayaci += ileriyadageri ? 1 : -1;
-    } else {
-        ileriyadageri = true;
-        object().setLocalScale(traits_.forwardScale);
-        mesafesayaci = 1;
-    }
+    route_.next(static_cast<int>(noktalar.size()));
+    object().setLocalScale(route_.ileriyadageri ? traits_.forwardScale : traits_.backScale);
 }
 
 }  // namespace sr

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "hazards/waypoint_route.h"
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/object.h"
@@ -29,15 +30,12 @@ inline constexpr MoverTraits snowball{8, 25, {-1.5f, 2.5f, 3}, {1.5f, 2.5f, 3}};
 // no route, and the mover stays where it is (a saw or snowball still spins there).
 class WaypointMover : public Behaviour {
 public:
-    // How close a mover must come to its target, measured before the step's move.
-    static constexpr float kArrival = 0.5f;
-
     void setup() override;
     void fixedStep() override;
 
     const std::vector<Ref<Object>>& waypoints() const { return noktalar; }
-    int target() const { return mesafesayaci; }
-    bool headingForward() const { return ileriyadageri; }
+    int target() const { return route_.mesafesayaci; }
+    bool headingForward() const { return route_.ileriyadageri; }
 
 protected:
     explicit WaypointMover(const MoverTraits& traits) : traits_(traits) {}
@@ -49,10 +47,7 @@ private:
 
     const MoverTraits& traits_;
     std::vector<Ref<Object>> noktalar;
-    int mesafesayaci = 0;
-    Vec3 mesafe;
-    bool mesafekontrol = true;
-    bool ileriyadageri = true;
+    WaypointRoute route_;
 };
 
 }  // namespace sr
