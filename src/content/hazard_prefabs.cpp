@@ -169,7 +169,7 @@ PrefabRegistry::ObjectRule clearOfSolidTerrain(MoverKind kind) {
         }
         for (const MapObject& terrain : map.objects) {
             if (!solidInTheWay(terrain) || !boxesMeet(swept, terrain.bounds())) continue;
-            const std::vector<Vec2> outline = worldOutline(terrain);
+            const std::vector<Vec2> outline = terrain.worldOutline();
             float deepest = 0;
             Vec2 where;
             for (Vec2 at : trace) {
@@ -197,7 +197,7 @@ void groundBelowLauncher(const LevelMap& map, const MapObject& launcher, Problem
     const ColliderShape fall{ColliderShape::Kind::Box, {spikeHalf.x, (top - bottom) / 2}};
     const Vec2 middle{drop.x, (top + bottom) / 2};
     for (const MapObject* ground : grounds)
-        if (overlapsBy(fall, middle, worldOutline(*ground), kTouching)) return;
+        if (overlapsBy(fall, middle, ground->worldOutline(), kTouching)) return;
     problems.add(launcher, "at " + pointText(launcher.position) +
                                ": expected \"yer\" ground below it to take its spikes, which fall through water and everything else");
 }

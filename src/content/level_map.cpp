@@ -10,22 +10,25 @@ const MapProperty* MapObject::property(std::string_view propertyName) const {
     return nullptr;
 }
 
-WorldBox MapObject::bounds() const {
+std::vector<Vec2> MapObject::worldOutline() const {
     std::vector<Vec2> corners;
-    switch (shape) {
-        case MapShape::Point: return {position, position};
-        case MapShape::Rectangle: {
-            const Vec2 h = size * 0.5f;
-            corners = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-            break;
-        }
-        case MapShape::Polygon: corners = outline; break;
+    if (shape == MapShape::Rectangle) {
+        const Vec2 h = size * 0.5f;
+        corners = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+    } else if (shape == MapShape::Polygon) {
+        corners = outline;
     }
-    WorldBox box{position + rotated(corners[0], rotation), position + rotated(corners[0], rotation)};
+    for (Vec2& c : corners) c = position + rotated(c, rotation);
+    return corners;
+}
+
+WorldBox MapObject::bounds() const {
+    const std::vector<Vec2> corners = worldOutline();
+    if (corners.empty()) return {position, position};
+    WorldBox box{corners[0], corners[0]};
     for (Vec2 c : corners) {
-        const Vec2 w = position + rotated(c, rotation);
-        box.min = {std::min(box.min.x, w.x), std::min(box.min.y, w.y)};
-        box.max = {std::max(box.max.x, w.x), std::max(box.max.y, w.y)};
+        box.min = {std::min(box.min.x, c.x), std::min(box.min.y, c.y)};
+        box.max = {std::max(box.max.x, c.x), std::max(box.max.y, c.y)};
     }
     return box;
 }

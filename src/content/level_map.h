@@ -50,6 +50,8 @@ struct MapObject {
     std::vector<MapProperty> properties;
 
     const MapProperty* property(std::string_view propertyName) const;
+    // The corners of a rectangle or polygon in world units, rotation included; none for a point.
+    std::vector<Vec2> worldOutline() const;
     // The world box around the object, rotation included.
     WorldBox bounds() const;
 };

@@ -65,18 +65,6 @@ bool discShares(Vec2 at, float radius, const std::vector<Vec2>& outline) {
 
 }  // namespace
 
-std::vector<Vec2> worldOutline(const MapObject& object) {
-    std::vector<Vec2> corners;
-    if (object.shape == MapShape::Rectangle) {
-        const Vec2 h = object.size * 0.5f;
-        corners = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-    } else if (object.shape == MapShape::Polygon) {
-        corners = object.outline;
-    }
-    for (Vec2& c : corners) c = object.position + rotated(c, object.rotation);
-    return corners;
-}
-
 bool overlapsBy(const ColliderShape& shape, Vec2 at, const std::vector<Vec2>& outline, float margin) {
     if (outline.size() < 3) return false;
     if (shape.kind == ColliderShape::Kind::Disc) return discShares(at, shape.half.x - margin, outline);

@@ -2,15 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "content/level_map.h"
 #include "platform/math.h"
 
 namespace sr {
 
-// Where a map object's collider lies, for checker rules that look at what touches what.
-
-// The outline of a rectangle or polygon in world units, rotation included; empty for a point.
-std::vector<Vec2> worldOutline(const MapObject& object);
+// How colliders meet outlines, for checker rules that look at what touches what.
 
 // A collider that does not turn: an axis-aligned box of half extents `half`, or a disc of
 // radius `half.x`.
