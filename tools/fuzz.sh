@@ -12,7 +12,9 @@ cmake --build "$build" --target prefs_fuzz level_fuzz
 mkdir -p fuzz/crashes
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-limits=(-rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=10 -artifact_prefix=fuzz/crashes/)
+# A shipped level (18, built as scene 1) now and then takes up to about 20 s for its 120
+# frames in this build, most of it in Box2D's time-of-impact solver; the limit stays above that.
+limits=(-rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=60 -artifact_prefix=fuzz/crashes/)
 
 run() {
   local name=$1 dict=$2; shift 2
