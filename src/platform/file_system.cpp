@@ -1,9 +1,11 @@
 #include "platform/file_system.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -37,9 +39,15 @@ public:
         contents.clear();
         int fd;
         do {
-            fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            // Non-blocking, so that opening a pipe returns at once and is refused below.
+            fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         } while (fd < 0 && errno == EINTR);
         if (fd < 0) return lastError();
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            return std::make_error_code(std::errc::invalid_argument);
+        }
         char buffer[4096];
         for (;;) {
             const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -93,6 +101,17 @@ public:
         return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : lastError();
     }
 
+    std::error_code linkAs(const Path& file, const Path& alias) override {
+        Path staging = alias;
+        staging += ".new";
+        ::unlink(staging.c_str());
+        if (::link(file.c_str(), staging.c_str()) != 0) {
+            if (!withoutHardLinks(errno)) return lastError();
+            if (const std::error_code error = copy(file, staging)) return error;
+        }
+        return rename(staging, alias);
+    }
+
     std::error_code syncFolder(const Path& folder) override {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) return lastError();
@@ -105,6 +124,24 @@ public:
         // (tools/web/page.js), which can only start once this call has returned.
         EM_ASM(if (Module.persistFiles) Module.persistFiles(););
 #endif
+        return error ? error : closed;
+    }
+
+private:
+    // The errors of a file system without hard links (FAT, a browser's files).
+    static bool withoutHardLinks(int error) {
+        return error == EPERM || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP || error == EXDEV ||
+               error == ENOSYS;
+    }
+
+    std::error_code copy(const Path& from, const Path& to) {
+        std::string contents;
+        if (const std::error_code error = read(from, std::numeric_limits<std::size_t>::max(), contents)) return error;
+        Handle handle = -1;
+        if (const std::error_code error = create(to, handle)) return error;
+        std::error_code error = write(handle, contents);
+        if (!error) error = sync(handle);
+        const std::error_code closed = close(handle);
         return error ? error : closed;
     }
 };

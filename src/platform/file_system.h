@@ -17,7 +17,8 @@ public:
 
     virtual ~FileSystem() = default;
 
-    // Reads a whole file; a file longer than `limit` bytes fails with file_too_large.
+    // Reads a whole regular file; a file longer than `limit` bytes fails with file_too_large,
+    // anything else (a folder, a pipe, a device) with invalid_argument, without waiting on it.
     virtual std::error_code read(const Path& file, std::size_t limit, std::string& contents) = 0;
     virtual bool exists(const Path& path) = 0;
     // Creates the folder and its parents when missing.
@@ -32,6 +33,9 @@ public:
 
     // Replaces `to` atomically when it exists.
     virtual std::error_code rename(const Path& from, const Path& to) = 0;
+    // Gives `file` the second name `alias`, replacing `alias` atomically when it exists: a hard
+    // link, or a synced copy where the file system has no hard links. `file` stays as it is.
+    virtual std::error_code linkAs(const Path& file, const Path& alias) = 0;
     // Returns once the folder's entries (created and renamed files) are on permanent storage.
     virtual std::error_code syncFolder(const Path& folder) = 0;
 };

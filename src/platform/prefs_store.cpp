@@ -133,6 +133,8 @@ PrefsStore::ReadOutcome PrefsStore::readInto(const std::filesystem::path& path) 
         if (error == std::errc::file_too_large) {
             log_->error(path.string() + ": expected a preferences file, found one larger than " +
                         std::to_string(kMaxFileSize) + " bytes");
+        } else if (error == std::errc::invalid_argument) {
+            log_->error(path.string() + ": expected a preferences file, found something that is not a regular file");
         } else {
             log_->error("preferences: could not read " + path.string() + ": " + error.message());
         }
@@ -204,26 +206,12 @@ bool PrefsStore::save() {
     if (error) return saveFailed(action + temp_.string(), error);
     if (closed) return saveFailed("close " + temp_.string(), closed);
 
-    // The last good save becomes the backup; a crash in between leaves only the backup, which
-    // loading then restores.
-    const bool rotated = fileIsGood_;
-    if (rotated) {
-        if ((error = files_->rename(file_, backup_))) {
-            return saveFailed("keep " + file_.string() + " as the backup " + backup_.string(), error);
-        }
-        fileIsGood_ = false;
+    // The last good save becomes the backup as a second name of the same file, so that
+    // prefs.txt stays in place until the one rename below replaces it.
+    if (fileIsGood_ && (error = files_->linkAs(file_, backup_))) {
+        return saveFailed("keep " + file_.string() + " as the backup " + backup_.string(), error);
     }
-    if ((error = files_->rename(temp_, file_))) {
-        if (rotated) {
-            if (const std::error_code back = files_->rename(backup_, file_)) {
-                log_->error("preferences: could not put " + backup_.string() + " back as " + file_.string() + ": " +
-                            back.message() + "; the next start restores it from there");
-            } else {
-                fileIsGood_ = true;
-            }
-        }
-        return saveFailed("rename " + temp_.string() + " to " + file_.string(), error);
-    }
+    if ((error = files_->rename(temp_, file_))) return saveFailed("rename " + temp_.string() + " to " + file_.string(), error);
     fileIsGood_ = true;
     if ((error = files_->syncFolder(folder_))) return saveFailed("flush the folder " + folder_.string(), error);
     return true;

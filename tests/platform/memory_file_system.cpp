@@ -155,6 +155,16 @@ std::error_code MemoryFileSystem::rename(const Path& from, const Path& to) {
     return {};
 }
 
+std::error_code MemoryFileSystem::linkAs(const Path& file, const Path& alias) {
+    std::error_code error;
+    if (!allow(Call::Link, error)) return error;
+    const auto source = names_.find(file.string());
+    if (source == names_.end()) return std::make_error_code(std::errc::no_such_file_or_directory);
+    names_[alias.string()] = source->second;
+    unsyncedChanges_.push_back({{}, alias.string(), source->second});
+    return {};
+}
+
 std::error_code MemoryFileSystem::syncFolder(const Path&) {
     std::error_code error;
     if (!allow(Call::SyncFolder, error)) return error;

@@ -8,11 +8,11 @@
 namespace sr::test {
 
 // Files in memory for the preferences store's tests, with what a real disk would keep after
-// a power cut: file data reaches the disk at sync, created and renamed names at syncFolder.
+// a power cut: file data reaches the disk at sync, created, linked and renamed names at syncFolder.
 // Any call can be made to fail, and the "process" can die after a chosen number of calls.
 class MemoryFileSystem final : public FileSystem {
 public:
-    enum class Call { Create, Write, Sync, Close, Rename, SyncFolder };
+    enum class Call { Create, Write, Sync, Close, Rename, Link, SyncFolder };
     // What the disk holds: file name to contents.
     using Disk = std::map<std::string, std::string>;
     // How a crash treats file data written but not synced.
@@ -44,6 +44,7 @@ public:
     std::error_code sync(Handle handle) override;
     std::error_code close(Handle handle) override;
     std::error_code rename(const Path& from, const Path& to) override;
+    std::error_code linkAs(const Path& file, const Path& alias) override;
     std::error_code syncFolder(const Path& folder) override;
 
 private:

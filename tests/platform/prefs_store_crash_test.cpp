@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -39,7 +41,8 @@ void PrintTo(const Before& before, std::ostream* out) { *out << before.name; }
 
 // A power cut after any call of a save, with unsynced data kept, lost, zero-filled or half
 // written and any subset of unsynced renames undone: loading gives the old store or the new
-// one, never the defaults while a good copy exists, and never finds a damaged file.
+// one, never the defaults while a good copy exists, and never finds a damaged file. Once a
+// save has completed, prefs.txt itself is always there and whole.
 TEST_P(PrefsStoreCrash, EveryCrashStateOfASaveLoadsTheOldOrTheNewStore) {
     const std::vector<PrefsValues>& saves = GetParam().saves;
     const PrefsValues old = saves.empty() ? PrefsValues{} : saves.back();
@@ -69,6 +72,7 @@ TEST_P(PrefsStoreCrash, EveryCrashStateOfASaveLoadsTheOldOrTheNewStore) {
                 EXPECT_TRUE(loaded.values() == old || loaded.values() == fresh) << "after " << calls << " calls";
             }
             EXPECT_FALSE(afterLog.mentions("damaged")) << afterLog.history();
+            if (!saves.empty()) EXPECT_FALSE(afterLog.mentions("restored")) << "after " << calls << " calls";
         }
         if (saved) break;
     }
@@ -113,7 +117,6 @@ TEST(PrefsStoreKill, AWriterKilledAtRandomMomentsKeepsTheLastAcknowledgedSaveOrT
     std::uniform_int_distribution<int> delayMicros(0, 3000);
     std::int32_t known = 0;
     int ahead = 0;
-    int restored = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         int pipe[2];
         ASSERT_EQ(::pipe(pipe), 0);
@@ -138,6 +141,12 @@ TEST(PrefsStoreKill, AWriterKilledAtRandomMomentsKeepsTheLastAcknowledgedSaveOrT
         std::int32_t next = 0;
         while (::read(pipe[0], &next, sizeof next) == sizeof next) acknowledged = next;
         ::close(pipe[0]);
+        if (acknowledged > 0) {
+            std::ifstream in(folder.path() / PrefsStore::kFileName, std::ios::binary);
+            ASSERT_TRUE(in) << "kill " << kill << ": no prefs.txt";
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            ASSERT_EQ(parsePrefs(text).quality, ParsedPrefs::Quality::Clean) << "kill " << kill;
+        }
 
         QuietLog log;
         const PrefsStore store(folder.path(), log);
@@ -149,13 +158,12 @@ TEST(PrefsStoreKill, AWriterKilledAtRandomMomentsKeepsTheLastAcknowledgedSaveOrT
             ASSERT_EQ(store.get("key" + std::to_string(i)), counter ^ i) << "kill " << kill << " key " << i;
         }
         ASSERT_FALSE(log.mentions("error")) << log.history();
+        ASSERT_FALSE(log.mentions("restored")) << "kill " << kill << ": " << log.history();
         if (counter == acknowledged + 1) ++ahead;
-        if (log.mentions("restored")) ++restored;
         known = counter;
     }
     for (const std::string& name : folder.names()) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
-    std::printf("%d kills: %d saves; %d loads found the save after the last acknowledged one, %d came from the backup\n",
-                kKills, known, ahead, restored);
+    std::printf("%d kills: %d saves; %d loads found the save after the last acknowledged one\n", kKills, known, ahead);
 }
 
 }  // namespace

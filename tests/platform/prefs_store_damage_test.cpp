@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <optional>
 
 #include "platform/log.h"
@@ -156,7 +158,8 @@ TEST(PrefsStoreDamageRepeated, AnUnreadableFileIsMovedAsideToo) {
     QuietLog log;
     PrefsStore store(folder.path(), log);
     EXPECT_EQ(store.values(), kOlder);
-    EXPECT_TRUE(log.mentions("could not read " + (folder.path() / "prefs.txt").string())) << log.history();
+    EXPECT_TRUE(log.mentions("prefs.txt: expected a preferences file, found something that is not a regular file"))
+        << log.history();
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "prefs.txt.damaged-1"));
 }
 
@@ -180,6 +183,25 @@ TEST(PrefsStoreDamageRepeated, ADamagedFileThatCannotMoveIsNotWrittenOver) {
     expected["altin"] = 1;
     EXPECT_EQ(files.files()["/p/prefs.txt"], formatPrefs(expected));
     EXPECT_EQ(files.files()["/p/prefs.txt.bak"], formatPrefs(kOlder));
+}
+
+// A pipe in the file's place is refused without waiting for a writer, set aside like a damaged
+// file, and the backup is loaded.
+TEST(PrefsStoreDamageRepeated, APipeIsSetAsideWithoutWaitingOnIt) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder.path() / "prefs.txt").c_str(), 0644), 0);
+    folder.write("prefs.txt.bak", formatPrefs(kOlder));
+    QuietLog log;
+    PrefsStore store(folder.path(), log);
+    EXPECT_EQ(store.values(), kOlder);
+    EXPECT_TRUE(log.mentions("prefs.txt: expected a preferences file, found something that is not a regular file"))
+        << log.history();
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.path() / "prefs.txt.damaged-1"));
+    store.set("altin", 1);
+    EXPECT_TRUE(store.flush()) << log.history();
+    PrefsValues saved = kOlder;
+    saved["altin"] = 1;
+    EXPECT_EQ(folder.read("prefs.txt"), formatPrefs(saved));
 }
 
 }  // namespace

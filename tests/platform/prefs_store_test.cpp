@@ -189,12 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCall{"DiskFull", Call::Write, std::errc::no_space_on_device, 1, 0, "/p/prefs.txt.tmp"},
                       FailingCall{"SyncFails", Call::Sync, std::errc::io_error, 1, 0, "/p/prefs.txt.tmp"},
                       FailingCall{"CloseFails", Call::Close, std::errc::io_error, 1, 0, "/p/prefs.txt.tmp"},
-                      FailingCall{"BackupRenameFails", Call::Rename, std::errc::permission_denied, 1, 0,
+                      FailingCall{"BackupLinkFails", Call::Link, std::errc::permission_denied, 1, 0,
                                   "keep /p/prefs.txt as the backup"},
-                      FailingCall{"RenameFails", Call::Rename, std::errc::read_only_file_system, 1, 1,
+                      FailingCall{"RenameFails", Call::Rename, std::errc::read_only_file_system, 1, 0,
                                   "rename /p/prefs.txt.tmp to /p/prefs.txt"},
-                      FailingCall{"RenameAndPuttingBackFail", Call::Rename, std::errc::io_error, 2, 1,
-                                  "put /p/prefs.txt.bak back"},
                       FailingCall{"FolderSyncFails", Call::SyncFolder, std::errc::io_error, 1, 0, "folder /p"}),
     [](const auto& info) { return std::string(info.param.name); });
 
