@@ -12,8 +12,8 @@ constexpr float kAirPeriod = 0.05f;
 }  // namespace
 
 void hacker_script::animasyon(float dt) {
-    // Snagged or caught: the current sprite stays.
-    if (yakalandin || takilma) return;
+    // Snagged or caught: the current sprite stays. A death does not wait for a snag to end.
+    if (yakalandin || (takilma && can > 0)) return;
 
     // The attack loop plays out whatever happens meanwhile, even death; the facing holds.
     if (saldiriyor) {

@@ -5,6 +5,12 @@
 
 namespace sr {
 
+namespace {
+// Longest a snag holds the hacker: against a block it walked into, or in mud it dropped into
+// standing still, nothing else would ever let it go.
+constexpr float kLongestSnag = 1;
+}  // namespace
+
 void hacker_script::kos() {
     if (takilma || can < 1 || !fizik) return;
     fizik->setVelocity({horizontal * kRunSpeed, fizik->velocity().y});
@@ -30,15 +36,36 @@ void hacker_script::solKenarSiniri() {
 
 // Returns true when the contact was with ground, which ends its handling.
 bool hacker_script::zeminTemasi(std::string_view tag) {
-    if (tag == tags::yer) {
-        if (fizik && fizik->velocity().x == 0) tozCikar(object().position());
-        takilma = false;
-    }
+    if (tag == tags::yer && fizik && fizik->velocity().x == 0) tozCikar(object().position());
     if (!isHackerGround(tag)) return false;
+    // Any ground ends a snag: one caught in the air must not outlast the landing on a stone.
+    takilmaBitir();
     ziplamakontrol = true;
     // A touch too small to move anything; it wakes the body so that the landing settles.
     if (fizik) fizik->addForce({0, 0.00000001f});
     return true;
+}
+
+void hacker_script::takil() {
+    takilmaDegdi = true;
+    if (!takilmaTukendi) takilma = true;
+}
+
+void hacker_script::takilmaBitir() {
+    takilma = false;
+    takilmasayac = 0;
+}
+
+// Runs before the physics step, so `takilmaDegdi` tells of the step before.
+void hacker_script::takilmaSayaci(float dt) {
+    if (!takilmaDegdi) takilmaTukendi = false;
+    takilmaDegdi = false;
+    if (!takilma) return;
+    takilmasayac += dt;
+    if (takilmasayac > kLongestSnag) {
+        takilmaBitir();
+        takilmaTukendi = true;
+    }
 }
 
 void hacker_script::tozCikar(Vec3 at) {

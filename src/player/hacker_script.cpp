@@ -56,6 +56,7 @@ void hacker_script::frame() {
 }
 
 void hacker_script::fixedStep() {
+    takilmaSayaci(game().time().delta());
     if (yakalandin) return;
     kos();
     animasyon(game().time().delta());
@@ -74,13 +75,13 @@ void hacker_script::contactBegin(const Contact& c) {
 }
 
 void hacker_script::contactPersist(const Contact& c) {
-    if (c.other.tag == tags::takilma) takilma = true;
+    if (c.other.tag == tags::takilma) takil();
 }
 
 void hacker_script::contactEnd(const Contact& c) {
     const std::string_view tag = c.other.tag;
     if (c.trigger) {
-        if (tag == tags::takilma) takilma = false;
+        if (tag == tags::takilma) takilmaBitir();
         return;
     }
     if (tag == tags::canavar_kafa || tag == tags::canavar_govde) dusmanaDegiyor = false;
@@ -88,7 +89,7 @@ void hacker_script::contactEnd(const Contact& c) {
 
 void hacker_script::tetikBasladi(std::string_view tag) {
     if (tag == tags::takilma) {
-        takilma = true;
+        takil();
     } else if (tag == tags::deneme) {
         if (fizik) fizik->addForce({0, kPushDownForce});
     } else if (tag == tags::diken) {

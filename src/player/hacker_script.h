@@ -112,6 +112,9 @@ private:
     int btn = kNoRequest;
     int hareketsayac = 0;
     bool takilma = false;
+    float takilmasayac = 0;       // how long the snag has held
+    bool takilmaDegdi = false;    // a snag surface was touched in the last step
+    bool takilmaTukendi = false;  // held its longest: no snag holds again until all are let go
 
 public:
     Template yaprak;
@@ -186,6 +189,7 @@ private:
     void ziplamaIstegi();
     void altinYokSayaci(float dt);
     // Per fixed step.
+    void takilmaSayaci(float dt);
     void kos();
     void animasyon(float dt);
     void yuzunuCevir();
@@ -196,6 +200,8 @@ private:
     bool zeminTemasi(std::string_view tag);
     void hasarTemasi(std::string_view tag);
     void tetikBasladi(std::string_view tag);
+    void takil();
+    void takilmaBitir();
     void altinTopla();
     void hedefeDokundu();
     // Helpers.

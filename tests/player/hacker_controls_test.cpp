@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,66 @@ TEST(HackerSnag, HoldsRequestsUntilTheSnagEnds) {
     ASSERT_TRUE(level.game.stepUntil([&] { return !level.hacker().snagged(); }, 200));
     ASSERT_TRUE(level.game.stepUntil([&] { return level.body().velocity().y > 0; }, 20));
     EXPECT_EQ(level.hacker().pendingRequest(), hacker_script::kNoRequest);
+}
+
+// Snags that nothing else would end let go, and the hacker can jump again: a block walked
+// into and mud dropped into without sideways speed after a second, a face brushed in the air
+// as soon as the hacker lands on ground that is not "yer".
+struct StuckCase {
+    const char* name;
+    std::function<void(Scene&)> build;
+    Vec3 start;
+    bool holdRight;
+    int letGoWithin;  // frames
+};
+
+void PrintTo(const StuckCase& c, std::ostream* os) { *os << c.name; }
+
+class StuckSnags : public ::testing::TestWithParam<StuckCase> {};
+
+TEST_P(StuckSnags, LetGo) {
+    const StuckCase& c = GetParam();
+    HackerLevel level(2, c.build, c.start);
+    if (c.holdRight) level.button(level.display.right).press();
+    ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().snagged(); }, 120));
+    ASSERT_TRUE(level.game.stepUntil([&] { return !level.hacker().snagged(); }, c.letGoWithin)) << "held too long";
+    ASSERT_TRUE(level.settle());
+    level.button(level.display.jump).press();
+    EXPECT_TRUE(level.game.stepUntil([&] { return level.body().velocity().y > 0; }, 20)) << "no jump after the snag";
+}
+
+StuckCase faceAbove(const char* name, std::string_view floor) {
+    return {name,
+            [floor](Scene& s) {
+                HackerLevel::box(s, floor, {4, 0.5f}, {6, 1});
+                HackerLevel::box(s, tags::takilma, {4.85f, 7}, {0.3f, 4});
+            },
+            {3.5f, 7, 0},
+            true,
+            45};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Snags, StuckSnags,
+    ::testing::Values(StuckCase{"BlockWalkedInto", [](Scene& s) { HackerLevel::box(s, tags::takilma, {4, 1}, {1, 2}); },
+                                {0, HackerLevel::kStandY, 0}, true, 65},
+                      StuckCase{"MudDroppedInto",
+                                [](Scene& s) { HackerLevel::box(s, tags::takilma, {4, 0.05f}, {2, 0.5f}, true); },
+                                {4, 3, 0}, false, 65},
+                      faceAbove("FaceAboveStone", tags::tas), faceAbove("FaceAboveLog", tags::kutuk),
+                      faceAbove("FaceAbovePlatform", tags::hareketli_yer)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A death does not wait for a snag to end: the hacker sinks and the death menu comes up.
+TEST(HackerSnag, DeathRunsWhileSnagged) {
+    auto block = [](Scene& s) { HackerLevel::box(s, tags::takilma, {4, 1}, {1, 2}); };
+    HackerLevel level(2, block);
+    level.button(level.display.right).press();
+    ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().snagged(); }, 120));
+    level.hacker().can = 0;
+    level.game.step(3);
+    EXPECT_GT(level.hacker().timeSinceDeath(), 0);
+    EXPECT_TRUE(level.game.stepUntil([&] { return level.display.deathMenu->activeSelf(); }, 90));
 }
 
 }  // namespace
