@@ -1,11 +1,11 @@
 #include "app/run_driver.h"
 
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "content/level_scenes.h"
 #include "content/run_report.h"
+#include "content/tiled_reader.h"
 #include "platform/game.h"
 
 namespace sr {
@@ -19,10 +19,7 @@ constexpr long long kHeadlessFrames = 60LL * 62;
 // FNV-1a of the scene's level file; the main menu is built by code.
 std::string levelHash(int sceneIndex, const std::filesystem::path& map) {
     if (sceneIndex == 0) return "menu";
-    std::ifstream in(map.empty() ? levelFile(defaultLevelFolder(), sceneIndex) : map, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return fnv1aHex(bytes.str());
+    return fnv1aHex(readLevelText(map.empty() ? levelFile(defaultLevelFolder(), sceneIndex) : map));
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "content/run_report.h"
+#include "platform/checked_files.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/replay.h"
@@ -170,11 +170,9 @@ Route Route::parse(const std::string& text, const std::string& fileName) {
 }
 
 Route Route::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    // Routes are written by hand and take a few KB; anything this large is not a route.
+    constexpr std::size_t kMaxBytes = 1 << 20;
+    return parse(readInputFile(file, kMaxBytes, "a route file"), file.string());
 }
 
 RouteRunner::RouteRunner(Route route, std::string fileName, float frameDelta)

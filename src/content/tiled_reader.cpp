@@ -3,19 +3,30 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "content/level_error.h"
+#include "platform/checked_files.h"
 
 namespace sr {
 
 namespace {
 
 using nlohmann::json;
+
+// Bounds far above any level drawn by hand (the shipped ones: 70 KB, 200 objects, no groups,
+// polygons of 4 points, 16,000 px wide), so that a damaged or hostile file is refused at once
+// instead of exhausting the stack, the memory or the checker's time.
+constexpr std::size_t kMaxFileBytes = 4 << 20;
+constexpr int kMaxGroupDepth = 16;
+constexpr std::size_t kMaxObjects = 10000;
+constexpr std::size_t kMaxPolygonPoints = 256;
+constexpr int kMaxMapTiles = 10000;
+// Positions, sizes and polygon points in px; beyond this float world units lose the precision
+// the physics needs.
+constexpr double kMaxCoordinate = 1e6;
 
 // Turns nlohmann's "[json.exception...] parse error at line 3, column 7: syntax error ..."
 // into its last part; the line number is computed from the byte offset instead.
@@ -26,7 +37,13 @@ std::string syntaxReason(const char* what) {
     return colon == std::string::npos ? s : s.substr(colon + 2);
 }
 
-std::string quoted(const json& j) { return j.dump(); }
+// A found value for a message: scalars as written, shortened; arrays and objects by kind.
+std::string quoted(const json& j) {
+    if (j.is_array()) return "an array";
+    if (j.is_object()) return "an object";
+    const std::string text = j.dump();
+    return text.size() > 40 ? text.substr(0, 40) + "..." : text;
+}
 
 bool fitsInt(const json& v) {
     return v.is_number_unsigned() ? v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)
@@ -42,13 +59,20 @@ bool segmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
 
-// Whether two edges that share no corner cross each other.
+// Whether two edges that share no corner cross each other. Edges are taken in order of their
+// left end, and each is only tested against those that overlap it in x.
 bool edgesCross(const std::vector<Vec2>& outline) {
     const std::size_t n = outline.size();
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = i + 2; j < n; ++j) {
-            if (i == 0 && j == n - 1) continue;
-            if (segmentsCross(outline[i], outline[(i + 1) % n], outline[j], outline[(j + 1) % n])) return true;
+    auto left = [&](std::size_t e) { return std::min(outline[e].x, outline[(e + 1) % n].x); };
+    auto right = [&](std::size_t e) { return std::max(outline[e].x, outline[(e + 1) % n].x); };
+    std::vector<std::size_t> edges(n);
+    for (std::size_t e = 0; e < n; ++e) edges[e] = e;
+    std::sort(edges.begin(), edges.end(), [&](std::size_t a, std::size_t b) { return left(a) < left(b); });
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n && left(edges[b]) <= right(edges[a]); ++b) {
+            const std::size_t i = std::min(edges[a], edges[b]), j = std::max(edges[a], edges[b]);
+            if (j == i + 1 || (i == 0 && j == n - 1)) continue;
+            if (segmentsCross(outline[i], outline[i + 1], outline[j], outline[(j + 1) % n])) return true;
         }
     return false;
 }
@@ -72,13 +96,15 @@ public:
         const int width = integer(doc, "width", where);
         const int height = integer(doc, "height", where);
         if (width <= 0 || height <= 0) fail(where, "expected a positive 'width' and 'height' in tiles");
+        if (width > kMaxMapTiles || height > kMaxMapTiles)
+            fail(where, "expected a 'width' and 'height' of at most " + std::to_string(kMaxMapTiles) + " tiles");
         heightPx_ = static_cast<double>(height) * kPixelsPerUnit;
         map_.size = {static_cast<float>(width), static_cast<float>(height)};
         if (doc.contains("properties")) map_.properties = readProperties(doc["properties"], "map properties");
 
         const json& layers = member(doc, "layers", where);
         if (!layers.is_array()) fail(where, "expected 'layers' to be an array");
-        readLayers(layers, 0, 0);
+        readLayers(layers, 0, 0, 0);
         checkReferences();
         return std::move(map_);
     }
@@ -99,9 +125,17 @@ private:
         if (!it->is_number()) fail(where, std::string("expected '") + key + "' to be a number, found " + quoted(*it));
         return it->get<double>();
     }
-    double number(const json& o, const char* key, const std::string& where) const {
+    // A number of px within the bounds of any level.
+    std::optional<double> optCoordinate(const json& o, const char* key, const std::string& where) const {
+        const std::optional<double> v = optNumber(o, key, where);
+        if (v && std::abs(*v) > kMaxCoordinate)
+            fail(where, std::string("expected '") + key + "' within " + std::to_string(static_cast<int>(kMaxCoordinate)) +
+                            " px, found " + quoted(o.at(key)));
+        return v;
+    }
+    double coordinate(const json& o, const char* key, const std::string& where) const {
         member(o, key, where);
-        return *optNumber(o, key, where);
+        return *optCoordinate(o, key, where);
     }
     int integer(const json& o, const char* key, const std::string& where) const {
         const json& v = member(o, key, where);
@@ -121,23 +155,27 @@ private:
         return it->get<bool>();
     }
 
-    void readLayers(const json& layers, double offsetX, double offsetY) {
+    void readLayers(const json& layers, double offsetX, double offsetY, int depth) {
         for (const json& layer : layers) {
             if (!layer.is_object()) fail("map", "expected every layer to be a JSON object");
             const std::string where = "layer '" + optString(layer, "name", "layer").value_or("") + "'";
             const std::string type = optString(layer, "type", where).value_or("");
-            const double x = offsetX + optNumber(layer, "offsetx", where).value_or(0);
-            const double y = offsetY + optNumber(layer, "offsety", where).value_or(0);
+            const double x = offsetX + optCoordinate(layer, "offsetx", where).value_or(0);
+            const double y = offsetY + optCoordinate(layer, "offsety", where).value_or(0);
             if (layer.contains("properties") && !layer["properties"].empty())
                 fail(where, "layer properties are not used; put them on the map or on its objects");
             if (type == "objectgroup") {
                 const json& objects = member(layer, "objects", where);
                 if (!objects.is_array()) fail(where, "expected 'objects' to be an array");
+                if (map_.objects.size() + objects.size() > kMaxObjects)
+                    fail(where, "expected at most " + std::to_string(kMaxObjects) + " objects in a map");
                 for (const json& o : objects) readObject(o, where, x, y);
             } else if (type == "group") {
                 const json& inner = member(layer, "layers", where);
                 if (!inner.is_array()) fail(where, "expected 'layers' to be an array");
-                readLayers(inner, x, y);
+                if (depth + 1 > kMaxGroupDepth)
+                    fail(where, "expected group layers nested at most " + std::to_string(kMaxGroupDepth) + " deep");
+                readLayers(inner, x, y, depth + 1);
             } else if (type == "tilelayer") {
                 const json& data = member(layer, "data", where);
                 const bool empty = data.is_array() && std::all_of(data.begin(), data.end(), [](const json& t) { return t == 0; });
@@ -166,8 +204,11 @@ private:
         if (o.contains("polyline")) fail(where, "polylines are not supported; use a polygon");
         if (o.contains("text")) fail(where, "text objects are not supported");
 
-        const double x = offsetX + number(o, "x", where);
-        const double y = offsetY + number(o, "y", where);
+        const double x = offsetX + coordinate(o, "x", where);
+        const double y = offsetY + coordinate(o, "y", where);
+        if (std::abs(x) > kMaxCoordinate || std::abs(y) > kMaxCoordinate)
+            fail(where, "expected a position within " + std::to_string(static_cast<int>(kMaxCoordinate)) +
+                            " px, layer offsets included");
         const double turn = optNumber(o, "rotation", where).value_or(0);
         obj.rotation = turn == 0 ? 0.0f : static_cast<float>(-turn);
 
@@ -180,8 +221,8 @@ private:
             obj.outline = readOutline(o["polygon"], where);
         } else {
             obj.shape = MapShape::Rectangle;
-            const double w = optNumber(o, "width", where).value_or(0);
-            const double h = optNumber(o, "height", where).value_or(0);
+            const double w = optCoordinate(o, "width", where).value_or(0);
+            const double h = optCoordinate(o, "height", where).value_or(0);
             if (w <= 0 || h <= 0) fail(where, "expected a rectangle with a positive width and height, or a point");
             // Tiled places a rectangle by its top-left corner and turns it about that corner.
             const Vec2 half = rotated({static_cast<float>(w / 2), static_cast<float>(-h / 2)}, obj.rotation);
@@ -198,11 +239,14 @@ private:
 
     std::vector<Vec2> readOutline(const json& points, const std::string& where) const {
         if (!points.is_array() || points.size() < 3) fail(where, "expected a polygon of at least 3 points");
+        if (points.size() > kMaxPolygonPoints)
+            fail(where, "expected a polygon of at most " + std::to_string(kMaxPolygonPoints) + " points, found " +
+                            std::to_string(points.size()));
         std::vector<Vec2> outline;
         for (const json& p : points) {
             if (!p.is_object()) fail(where, "expected every polygon point to be an object with 'x' and 'y'");
-            outline.push_back({static_cast<float>(number(p, "x", where) / kPixelsPerUnit),
-                               static_cast<float>(-number(p, "y", where) / kPixelsPerUnit)});
+            outline.push_back({static_cast<float>(coordinate(p, "x", where) / kPixelsPerUnit),
+                               static_cast<float>(-coordinate(p, "y", where) / kPixelsPerUnit)});
         }
         double area = 0;
         for (std::size_t i = 0; i < outline.size(); ++i) {
@@ -285,12 +329,14 @@ LevelMap parseLevelMap(std::string_view text, std::string file) {
     return Reader(std::move(file)).read(doc);
 }
 
-LevelMap readLevelMap(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LevelError(file.string() + ": cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseLevelMap(text.str(), file.string());
+std::string readLevelText(const std::filesystem::path& file) {
+    try {
+        return readInputFile(file, kMaxFileBytes, "a level file");
+    } catch (const std::runtime_error& e) {
+        throw LevelError(e.what());
+    }
 }
+
+LevelMap readLevelMap(const std::filesystem::path& file) { return parseLevelMap(readLevelText(file), file.string()); }
 
 }  // namespace sr

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/checked_files.h"
 #include "platform/game.h"
 #include "platform/ui.h"
 
@@ -124,11 +125,9 @@ Replay Replay::parse(const std::string& text, const std::string& fileName) {
 }
 
 Replay Replay::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    // A recording of a whole playthrough takes a few KB; anything this large is not a replay.
+    constexpr std::size_t kMaxBytes = 16 << 20;
+    return parse(readInputFile(file, kMaxBytes, "a replay file"), file.string());
 }
 
 std::string Replay::write() const {

@@ -51,7 +51,7 @@ TEST(LevelScenes, ABrokenLevelFileGivesAnEmptySceneAndItsError) {
     EXPECT_NE(t.log.history().find(expected), std::string::npos);
 
     t.game.openScene(5);
-    EXPECT_EQ(levels.takeFailure(), (folder / "05.tmj").string() + ": cannot read the file");
+    EXPECT_EQ(levels.takeFailure(), (folder / "05.tmj").string() + ": cannot read the file: No such file or directory");
     std::filesystem::remove_all(folder);
 }
 

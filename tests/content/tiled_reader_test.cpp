@@ -1,9 +1,14 @@
 #include "content/tiled_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <fstream>
 
 #include "content/level_error.h"
 #include "content/map_text.h"
+#include "platform/temp_folder.h"
 
 namespace sr {
 namespace {
@@ -94,6 +99,35 @@ TEST_P(TiledReaderRefuses, WithAMessageNamingTheFileAndPlace) {
 
 const std::string kPoint = R"("x":0,"y":0,"point":true)";
 
+// A map whose one layer is `depth` group layers inside each other.
+std::string nestedGroups(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += R"({"type":"group","name":"g","layers":[)";
+        close += "]}";
+    }
+    return R"({"width":10,"height":10,"tilewidth":32,"tileheight":32,"layers":[)" + open + close + "]}";
+}
+
+// A polygon of `n` points on a circle; `swap` exchanges two of them, which makes edges cross.
+std::string circle(int n, std::pair<int, int> swap = {0, 0}) {
+    std::string out = "[";
+    for (int k = 0; k < n; ++k) {
+        const int i = k == swap.first ? swap.second : k == swap.second ? swap.first : k;
+        const double a = 2 * 3.14159265358979 * i / n;
+        out += (i ? "," : "") + std::string(R"({"x":)") + std::to_string(100 * std::cos(a)) + R"(,"y":)" +
+               std::to_string(100 * std::sin(a)) + "}";
+    }
+    return out + "]";
+}
+
+// `n` point objects of type "a".
+std::string points(int n) {
+    std::string out;
+    for (int i = 1; i <= n; ++i) out += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"type":"a",)" + kPoint + "}";
+    return out;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TiledReaderRefuses,
     ::testing::Values(
@@ -133,7 +167,27 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenMap{"dangling", mapText(R"({"id":3,"name":"saw","type":"a",)" + kPoint + R"(,"properties":[{"name":"nokta1","type":"object","value":99}]})"),
                   "levels/x.tmj: object 3 (saw): property 'nokta1' refers to object 99, which is not in the map"},
         BrokenMap{"dangling from map", mapText("", R"({"name":"boss","type":"object","value":4})"),
-                  "levels/x.tmj: map properties: property 'boss' refers to object 4, which is not in the map"}),
+                  "levels/x.tmj: map properties: property 'boss' refers to object 4, which is not in the map"},
+        BrokenMap{"groups nested deeply", nestedGroups(20000),
+                  "levels/x.tmj: layer 'g': expected group layers nested at most 16 deep"},
+        BrokenMap{"groups nested too deep", nestedGroups(17), "levels/x.tmj: layer 'g': expected group layers nested at most 16 deep"},
+        BrokenMap{"crossed far apart", mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":)" + circle(200, {20, 120}) + "}"),
+                  "levels/x.tmj: object 3: expected a polygon whose edges do not cross"},
+        BrokenMap{"huge polygon", mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":)" + circle(100001) + "}"),
+                  "levels/x.tmj: object 3: expected a polygon of at most 256 points, found 100001"},
+        BrokenMap{"too many objects", mapText(points(10001)), "levels/x.tmj: layer 'objects': expected at most 10000 objects in a map"},
+        BrokenMap{"far position", mapText(R"({"id":3,"type":"a","x":1e30,"y":0,"point":true})"),
+                  "levels/x.tmj: object 3: expected 'x' within 1000000 px, found 1e+30"},
+        BrokenMap{"huge size", mapText(R"({"id":3,"type":"yer","x":0,"y":0,"width":1e39,"height":32})"),
+                  "levels/x.tmj: object 3: expected 'width' within 1000000 px, found 1e+39"},
+        BrokenMap{"far polygon point", mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":[{"x":0,"y":0},{"x":-2e6,"y":0},{"x":0,"y":5}]})"),
+                  "levels/x.tmj: object 3: expected 'x' within 1000000 px, found -2000000.0"},
+        BrokenMap{"far by offsets", R"({"width":10,"height":10,"tilewidth":32,"tileheight":32,"layers":[{"type":"group","name":"a","offsetx":900000,"layers":[{"type":"objectgroup","name":"o","offsetx":900000,"objects":[{"id":1,"type":"a",)" + kPoint + "}]}]}]}",
+                  "levels/x.tmj: object 1: expected a position within 1000000 px, layer offsets included"},
+        BrokenMap{"huge map", R"({"width":100000,"height":10,"tilewidth":32,"tileheight":32,"layers":[]})",
+                  "levels/x.tmj: map: expected a 'width' and 'height' of at most 10000 tiles"},
+        BrokenMap{"deeply nested value", mapText(R"({"id":3,"type":"a","y":0,"point":true,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}"),
+                  "levels/x.tmj: object 3: expected 'x' to be a number, found an array"}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (char& c : n)
@@ -141,12 +195,33 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+TEST(TiledReader, ReadsAPolygonOfTheMostPointsItTakes) {
+    const LevelMap map = parseLevelMap(mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":)" + circle(256) + "}"), "x.tmj");
+    EXPECT_EQ(map.objects.at(0).outline.size(), 256u);
+}
+
+// Anything but a level-sized regular file is refused at once, without reading it to the end.
 TEST(TiledReader, NamesAFileItCannotRead) {
-    EXPECT_THROW(readLevelMap("/nonexistent/levels/01.tmj"), LevelError);
-    try {
-        readLevelMap("/nonexistent/levels/01.tmj");
-    } catch (const LevelError& e) {
-        EXPECT_EQ(std::string(e.what()), "/nonexistent/levels/01.tmj: cannot read the file");
+    test::TempFolder folder;
+    const std::filesystem::path pipe = folder.path() / "pipe.tmj";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::filesystem::path huge = folder.path() / "huge.tmj";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, 5 << 20);  // sparse: no megabytes written
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/levels/01.tmj", "/nonexistent/levels/01.tmj: cannot read the file: No such file or directory"},
+        {"/dev/zero", "/dev/zero: expected a level file, found something that is not a regular file (a folder, a pipe or a device)"},
+        {pipe.string(), pipe.string() + ": expected a level file, found something that is not a regular file (a folder, a pipe or a device)"},
+        {folder.path().string(), folder.path().string() + ": expected a level file, found something that is not a regular file (a folder, a pipe or a device)"},
+        {huge.string(), huge.string() + ": expected a level file of at most 4 MiB, found a larger one"},
+    };
+    for (const auto& [file, message] : cases) {
+        try {
+            readLevelMap(file);
+            ADD_FAILURE() << "read " << file;
+        } catch (const LevelError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
     }
 }
 
