@@ -3,6 +3,10 @@
 namespace sr {
 
 bool kupadam::ozelAdim(float dt) {
+    if (isaretBekliyor) {
+        isaretBekliyor = false;
+        can = kAttackSignal;
+    }
     if (can != kAttackSignal) return false;
     if (!saldiriyorum) return true;
     if (hackerVucud) {

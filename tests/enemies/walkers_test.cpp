@@ -208,5 +208,35 @@ TEST(KupadamAttackSignal, TheHackerRunningIntoItsBodySetsFiveWhateverItHad) {
     EXPECT_EQ(level.hacker().can, 0) << "its body costs the hacker its point";
 }
 
+// A touch of its body in the same step as the killing stomp or shock: the enemy stays dead,
+// whichever contact comes first. The toucher stands in for the hacker's body without the
+// hacker's own contact rules; it appears across the enemy in one step.
+TEST(KupadamAttackSignal, ATouchInTheStepOfTheKillDoesNotRevive) {
+    struct Case {
+        const char* name;
+        float toucherHeight;  // above the feet: 1.575 is where head and body meet
+        bool shock;
+    };
+    for (const Case c : {Case{"stomp on head and body", 1.575f, false}, Case{"shock and touch on the body", 0.8f, true}}) {
+        Ref<kupadam> enemy;
+        EnemyLevel level([&](Scene& s, hacker_script& h) {
+            enemy = dynamic_cast<kupadam*>(&EnemyLevel::walker(s, h, WalkerKind::Kupadam, 20));
+        });
+        level.steps();
+        const float x = enemy->object().position().x;
+        Object& toucher = level.scene().create("toucher");
+        toucher.tag = std::string(tags::hacker);
+        toucher.setPosition({x, c.toucherHeight, 0});
+        toucher.add<Body>(BodyType::Dynamic).setGravityScale(0);
+        toucher.add<BoxCollider>(Vec2{1, 1});
+        if (c.shock) level.shockAt({x, c.toucherHeight});
+        level.steps();
+        ASSERT_NE(enemy->can, 1) << c.name << ": the touch and the kill came in this step";
+        level.steps(3);
+        EXPECT_TRUE(enemy->dying()) << c.name << ": health " << enemy->can;
+        EXPECT_FALSE(enemy->dummy) << c.name << ": the death sequence has begun";
+    }
+}
+
 }  // namespace
 }  // namespace sr
