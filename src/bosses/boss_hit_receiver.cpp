@@ -19,6 +19,8 @@ void BossHitReceiver::contactBegin(const Contact& c) {
     if (c.trigger) return;
     BossCombat* boss = hedef();
     if (c.other.tag == tags::hacker) {
+        // The finishing hit may come in the same step: a beaten boss attacks and kills nobody.
+        if (boss && boss->canBoss <= 0) return;
         game().log().info("saldirmasi lazim");
         if (boss) boss->saldiriyor = true;
         callLater("hackerOldur", kKillDelay);
@@ -35,7 +37,10 @@ void BossHitReceiver::contactBegin(const Contact& c) {
     if (cameraShake::instance) cameraShake::instance->startShake(kShakeLength, kShakePower);
 }
 
+// A kill still pending when the boss dies is dropped: it would land during the completion.
 void BossHitReceiver::hackerOldur() {
+    const BossCombat* boss = hedef();
+    if (boss && boss->canBoss <= 0) return;
     if (hacker) hacker->can = 0;
 }
 

@@ -12,9 +12,9 @@ class hacker_script;
 class soldierBoss;
 
 // The collider the hacker must not touch and where the shock hurts the boss. A touch makes
-// the boss attack and kills the hacker 0.2 s later, whatever happens meanwhile; a shock costs
-// the boss health and plays its hurt frames once. The boss switches the collider off while
-// it blinks and once it is dead.
+// the boss attack and kills the hacker 0.2 s later, unless the boss is beaten by then; a
+// shock costs the boss health and plays its hurt frames once. The boss switches the collider
+// off while it blinks and once it is dead.
 class BossHitReceiver : public Behaviour {
 public:
     static constexpr float kKillDelay = 0.2f;

@@ -89,5 +89,24 @@ TEST(BossHitReceiver, OtherTagsDoNothing) {
     EXPECT_LT(sliding->object().position().x, 12) << "the stone reached the receiver";
 }
 
+// The hacker runs into the boss: its head and its receiver meet the hacker in the same step,
+// and the head's body hit finishes it. The receiver's kill would land in the
+// completion; a beaten boss kills nobody. (The soldier's receiver is the same; its first
+// bullet would meet the hacker running in.)
+TEST(BossHitReceiver, NoKillAfterTheFinishingHit) {
+    for (BossKind kind : {BossKind::Goblin, BossKind::Knight}) {
+        BossScene b(kind == BossKind::Knight ? 30 : 10, kind, 6, 0);
+        b.game().step();
+        b.boss().damageGoblin = b.boss().damageKnight = 0.5f;
+        b.level.button(b.level.display.right).press();
+        ASSERT_TRUE(b.game().stepUntil([&] { return b.boss().canBoss <= 0; }, 300, BossScene::kStep)) << static_cast<int>(kind);
+        ASSERT_TRUE(b.boss().saldiriyor) << static_cast<int>(kind) << ": the receiver was touched in the step of the finishing hit";
+        b.game().stepSeconds(1, BossScene::kStep);
+        EXPECT_EQ(b.hacker().can, 1) << static_cast<int>(kind);
+        EXPECT_FALSE(b.level.display.deathMenu->activeSelf()) << static_cast<int>(kind);
+        EXPECT_TRUE(b.goal().completing()) << static_cast<int>(kind);
+    }
+}
+
 }  // namespace
 }  // namespace sr
