@@ -5,9 +5,11 @@
 // works too); SDL_RENDER_DRIVER defaults to software and SDL_AUDIODRIVER to dummy.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -185,7 +187,7 @@ BENCHMARK(BM_WindowedFrameTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The peak resident memory of a running process, in KiB: the high-water mark of its own
 // memory since its exec. (The rusage of a child counts the parent's memory too, as it was
-// when the child was forked.)
+// when the child was forked; so does this mark until the child has called exec.)
 long highWaterKiB(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
@@ -193,27 +195,38 @@ long highWaterKiB(pid_t pid) {
     return 0;
 }
 
-// The game's own process, run to its end with its output dropped: its wall time and peak
-// resident memory, read every millisecond while it runs.
+// A process run to its end with its output dropped: its wall time and peak resident memory,
+// read every millisecond from its exec on.
 struct ProcessRun {
     double seconds = 0;
     long peakKiB = 0;
     bool ok = false;
 };
 
-ProcessRun runTheGame(const std::vector<std::string>& args) {
-    std::vector<char*> argv{const_cast<char*>(SPARKRUN_BINARY)};
+ProcessRun runProcess(const char* binary, const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(binary)};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     ProcessRun run;
+    // The child's end of this pipe closes at its exec: until then its memory is a copy of ours.
+    int execed[2];
+    if (pipe2(execed, O_CLOEXEC) != 0) return run;
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
         if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
-        execv(SPARKRUN_BINARY, argv.data());
+        execv(binary, argv.data());
         _exit(127);
     }
-    if (child < 0) return run;
+    close(execed[1]);
+    if (child < 0) {
+        close(execed[0]);
+        return run;
+    }
+    char byte;
+    while (read(execed[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    close(execed[0]);
     int status = 0;
     for (;;) {
         const pid_t done = waitpid(child, &status, WNOHANG);
@@ -226,6 +239,8 @@ ProcessRun runTheGame(const std::vector<std::string>& args) {
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
+
+ProcessRun runTheGame(const std::vector<std::string>& args) { return runProcess(SPARKRUN_BINARY, args); }
 
 // From exec to the end of the first menu frame in a window, and out again.
 void BM_ProcessStartUpToFirstMenuFrame(benchmark::State& state) {
@@ -244,6 +259,23 @@ void BM_ProcessStartUpToFirstMenuFrame(benchmark::State& state) {
     state.counters["peak_MiB"] = static_cast<double>(peak) / 1024;
 }
 BENCHMARK(BM_ProcessStartUpToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The yardstick for the one above: SDL alone opens the same window and renderer, presents once
+// and quits (tools/bare_window).
+void BM_BareWindowProcessStartUpToFirstFrame(benchmark::State& state) {
+    long peak = 0;
+    for (auto _ : state) {
+        const ProcessRun run = runProcess(SPARKRUN_BARE_WINDOW_BINARY, {});
+        if (!run.ok) {
+            state.SkipWithError("the bare window program did not run");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        peak = run.peakKiB;
+    }
+    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024;
+}
+BENCHMARK(BM_BareWindowProcessStartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // The game's peak memory over each playthrough headless, and over the typical one in a window.
 void BM_PeakMemory(benchmark::State& state) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "platform/asset_font.h"
 #include "platform/asset_sounds.h"
@@ -9,6 +11,12 @@
 namespace sr {
 
 namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThreads = false;
+#else
+constexpr bool kWorkerThreads = true;
+#endif
 
 // The .txt files under a folder, in a fixed order so that errors and overrides never depend on
 // the file system's listing order.
@@ -64,9 +72,65 @@ std::vector<std::string> AssetLibrary::frameNames(std::string_view list) const {
     return names;
 }
 
-const SoundSamples* AssetLibrary::sound(std::string_view name) const {
+SoundSamples stereoSamples(const std::vector<float>& mono, bool loops) {
+    SoundSamples out;
+    out.loops = loops;
+    out.samples.reserve(mono.size() * SoundSamples::kChannels);
+    for (float v : mono) {
+        const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767;
+        const auto sample = static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
+        out.samples.insert(out.samples.end(), SoundSamples::kChannels, sample);
+    }
+    return out;
+}
+
+namespace {
+
+std::shared_future<SoundSamples> already(SoundSamples samples) {
+    std::promise<SoundSamples> ready;
+    ready.set_value(std::move(samples));
+    return ready.get_future().share();
+}
+
+}  // namespace
+
+void AssetLibrary::addSound(std::string name, SoundSamples sound) {
+    sounds_[std::move(name)] = Sound{{}, already(std::move(sound)), true};
+}
+
+void AssetLibrary::addSound(std::string name, SoundRender render) {
+    sounds_[std::move(name)] = Sound{std::move(render), {}, false};
+}
+
+AssetLibrary::Sound* AssetLibrary::findSound(std::string_view name) const {
     const auto it = sounds_.find(name);
     return it == sounds_.end() ? nullptr : &it->second;
+}
+
+const SoundSamples* AssetLibrary::sound(std::string_view name) const {
+    Sound* s = findSound(name);
+    if (!s) return nullptr;
+    if (!s->samples.valid()) s->samples = already(std::exchange(s->render, {})(stopRenders_.get_token()));
+    return &s->samples.get();
+}
+
+bool AssetLibrary::hasSound(std::string_view name) const { return findSound(name) != nullptr; }
+
+bool AssetLibrary::soundReady(std::string_view name) const {
+    Sound* s = findSound(name);
+    if (!s) return false;
+    if (!s->samples.valid()) {
+        if (kWorkerThreads) s->samples = std::async(std::launch::async, std::exchange(s->render, {}), stopRenders_.get_token()).share();
+        else if (std::exchange(s->asked, true)) return sound(name) != nullptr;
+        return false;
+    }
+    return s->samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::vector<std::string> AssetLibrary::soundNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, sound] : sounds_) names.push_back(name);
+    return names;
 }
 
 const PixelImage* AssetLibrary::glyph(char c) const {

@@ -66,7 +66,8 @@ struct Layer {
     int line = 0;
 };
 
-void renderEffect(const AssetText& file, int headerLine, std::vector<Layer>& layers, SoundSamples& out) {
+// Checks the layers and turns their pitch glides into bends; the samples the effect lasts.
+std::size_t prepareEffect(const AssetText& file, int headerLine, std::vector<Layer>& layers) {
     std::size_t total = 0;
     for (Layer& layer : layers) {
         if (layer.length <= 0) file.fail(layer.line, "this layer needs 'length' in seconds");
@@ -80,12 +81,17 @@ void renderEffect(const AssetText& file, int headerLine, std::vector<Layer>& lay
         total = std::max(total, noteSamples(layer.note, layer.voice));
     }
     if (layers.empty()) file.fail(headerLine, "an effect needs at least one layer");
-    out.samples.assign(total, 0);
-    for (const Layer& layer : layers) addNote(out.samples, 0, layer.note, layer.voice, false);
-    clampSamples(out.samples);
+    return total;
 }
 
-int readEffect(const AssetText& file, int line, SoundSamples& out) {
+SoundSamples renderEffect(const std::vector<Layer>& layers, std::size_t total) {
+    std::vector<float> mix(total, 0);
+    for (const Layer& layer : layers) addNote(mix, 0, layer.note, layer.voice, false);
+    clampSamples(mix);
+    return stereoSamples(mix, false);
+}
+
+int readEffect(const AssetText& file, int line, AssetLibrary::SoundRender& out) {
     const int header = line;
     std::vector<Layer> layers(1);
     layers.back().line = header;
@@ -113,7 +119,8 @@ int readEffect(const AssetText& file, int line, SoundSamples& out) {
                    "vibrato, lowpass or seed");
         }
     }
-    renderEffect(file, header, layers, out);
+    const std::size_t total = prepareEffect(file, header, layers);
+    out = [layers = std::move(layers), total](std::stop_token) { return renderEffect(layers, total); };
     return line;
 }
 
@@ -161,11 +168,37 @@ void readNotes(const WordReader& w, std::size_t first, int times, Track& track) 
     }
 }
 
-int readMusic(const AssetText& file, int line, SoundSamples& out) {
+// A checked piece: what its synthesis needs, owned, so that it can run on another thread.
+struct Piece {
+    std::vector<Track> tracks;
+    float secondsPerBeat = 0;
+    std::size_t length = 0;
+    bool loops = true;
+};
+
+SoundSamples renderMusic(const Piece& piece, std::stop_token stop) {
+    std::vector<float> mix(piece.length, 0);
+    for (const Track& t : piece.tracks) {
+        for (const Track::Hit& hit : t.hits) {
+            if (stop.stop_requested()) return {};
+            const auto start = static_cast<std::size_t>(std::lround(hit.beat * piece.secondsPerBeat * kRate));
+            for (float hz : hit.frequencies) {
+                Note note;
+                note.frequency = hz;
+                note.held = hit.beats * piece.secondsPerBeat;
+                addNote(mix, start, note, t.voice, piece.loops);
+            }
+        }
+    }
+    clampSamples(mix);
+    return stereoSamples(mix, piece.loops);
+}
+
+int readMusic(const AssetText& file, int line, Piece& piece) {
     const int header = line;
     float tempo = 0, master = 1;
-    bool loops = true;
-    std::vector<Track> tracks;
+    bool& loops = piece.loops;
+    std::vector<Track>& tracks = piece.tracks;
     for (++line; line <= file.lineCount(); ++line) {
         if (isBlank(file.line(line)) || isComment(file.line(line))) continue;
         WordReader w(file, line);
@@ -211,28 +244,14 @@ int readMusic(const AssetText& file, int line, SoundSamples& out) {
                                   tracks.front().name + "' lasts " + std::to_string(beats));
         }
     }
-    const float secondsPerBeat = 60.0f / tempo;
-    std::size_t length = static_cast<std::size_t>(std::lround(beats * secondsPerBeat * kRate));
+    piece.secondsPerBeat = 60.0f / tempo;
+    piece.length = static_cast<std::size_t>(std::lround(beats * piece.secondsPerBeat * kRate));
     if (!loops) {
         float tail = 0;
         for (const Track& t : tracks) tail = std::max(tail, t.voice.release);
-        length += static_cast<std::size_t>(std::ceil(tail * kRate));
+        piece.length += static_cast<std::size_t>(std::ceil(tail * kRate));
     }
-    out.samples.assign(length, 0);
-    out.loops = loops;
-    for (Track& t : tracks) {
-        t.voice.volume *= master;
-        for (const Track::Hit& hit : t.hits) {
-            const auto start = static_cast<std::size_t>(std::lround(hit.beat * secondsPerBeat * kRate));
-            for (float hz : hit.frequencies) {
-                Note note;
-                note.frequency = hz;
-                note.held = hit.beats * secondsPerBeat;
-                addNote(out.samples, start, note, t.voice, loops);
-            }
-        }
-    }
-    clampSamples(out.samples);
+    for (Track& t : tracks) t.voice.volume *= master;
     return line;
 }
 
@@ -262,10 +281,16 @@ void readSounds(const AssetText& file, AssetLibrary& into) {
         WordReader w(file, line);
         if (!isHeader(w.key()) || w.count() != 2) file.fail(line, "expected 'effect NAME' or 'music NAME'");
         const std::string name(w.word(1));
-        if (into.sound(name)) file.fail(line, "sound '" + name + "' is already defined");
-        SoundSamples sound;
-        line = w.key() == "effect" ? readEffect(file, line, sound) : readMusic(file, line, sound);
-        into.addSound(name, std::move(sound));
+        if (into.hasSound(name)) file.fail(line, "sound '" + name + "' is already defined");
+        if (w.key() == "effect") {
+            AssetLibrary::SoundRender render;
+            line = readEffect(file, line, render);
+            into.addSound(name, std::move(render));
+        } else {
+            Piece piece;
+            line = readMusic(file, line, piece);
+            into.addSound(name, [piece = std::move(piece)](std::stop_token stop) { return renderMusic(piece, stop); });
+        }
     }
 }
 

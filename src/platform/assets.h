@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <map>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +19,17 @@ struct PixelImage {
     std::vector<std::uint32_t> pixels;
 };
 
-// Mono samples in -1..1 at AssetLibrary::kSampleRate.
+// 16-bit stereo samples at AssetLibrary::kSampleRate, left and right interleaved: the audio
+// device's own format, so the mixer plays them where they lie.
 struct SoundSamples {
-    std::vector<float> samples;
+    static constexpr int kChannels = 2;
+    std::vector<std::int16_t> samples;
     bool loops = false;
+    std::size_t frames() const { return samples.size() / kChannels; }
 };
+
+// Mono samples in -1..1 as 16-bit stereo, both sides alike.
+SoundSamples stereoSamples(const std::vector<float>& mono, bool loops);
 
 // A broken asset file: the message names the file and line and what was expected.
 class AssetError : public std::runtime_error {
@@ -32,18 +41,35 @@ public:
 // art/palette.txt and art/**/*.txt (pixel grids), sound/**/*.txt (effects and music, synthesised
 // here), font/font.txt. docs/assets.md describes the formats and names.
 // load() reads all of it or throws AssetError: the game never starts with a half-loaded set.
+// Sounds are checked at load but synthesised only when first asked for, so that start-up and
+// headless runs never wait for minutes of music.
 class AssetLibrary {
 public:
     static constexpr int kSampleRate = 44100;
+    // Synthesises a sound; it may give up when asked to stop (the library is going).
+    using SoundRender = std::function<SoundSamples(std::stop_token)>;
 
     static AssetLibrary load(const std::filesystem::path& assetsFolder);
+
+    AssetLibrary() = default;
+    AssetLibrary(AssetLibrary&&) = default;
+    AssetLibrary& operator=(AssetLibrary&&) = default;
+    // Stops the syntheses still running, so that quitting never waits for music.
+    ~AssetLibrary() { stopRenders_.request_stop(); }
 
     const PixelImage* sprite(std::string_view name) const;
     // Sprite lists are named frames "<list>/0", "<list>/1", ...: the number of frames in a row
     // from 0, and their names in order. A list without frame 0 has none.
     int frameCount(std::string_view list) const;
     std::vector<std::string> frameNames(std::string_view list) const;
+    // A sound's samples; one not synthesised yet is synthesised now (or waited for).
     const SoundSamples* sound(std::string_view name) const;
+    bool hasSound(std::string_view name) const;
+    // Whether a sound can play without waiting. One not synthesised yet is started on a
+    // worker thread; without threads (the browser) it is synthesised at its second ask, so
+    // the frame that first asked is drawn before the wait.
+    bool soundReady(std::string_view name) const;
+    std::vector<std::string> soundNames() const;
     // The pixel font's glyph for a character, or nullptr when the font lacks it.
     const PixelImage* glyph(char c) const;
     // Pixels between the tops of two lines of text at the font's own size.
@@ -51,17 +77,27 @@ public:
 
     // For tools and tests that build a library in memory.
     void addSprite(std::string name, PixelImage image) { sprites_[std::move(name)] = std::move(image); }
-    void addSound(std::string name, SoundSamples sound) { sounds_[std::move(name)] = std::move(sound); }
+    void addSound(std::string name, SoundSamples sound);
+    // A sound synthesised by `render` when first needed; it must own what it reads.
+    void addSound(std::string name, SoundRender render);
     void addGlyph(char c, PixelImage image) { glyphs_[c] = std::move(image); }
     void setLineHeight(int pixels) { lineHeight_ = pixels; }
 
     const std::map<std::string, PixelImage, std::less<>>& sprites() const { return sprites_; }
-    const std::map<std::string, SoundSamples, std::less<>>& sounds() const { return sounds_; }
     const std::map<char, PixelImage>& glyphs() const { return glyphs_; }
 
 private:
+    // Read only by the thread that owns the library; a worker runs `render` alone.
+    struct Sound {
+        SoundRender render;
+        std::shared_future<SoundSamples> samples;
+        bool asked = false;
+    };
+    Sound* findSound(std::string_view name) const;
+
     std::map<std::string, PixelImage, std::less<>> sprites_;
-    std::map<std::string, SoundSamples, std::less<>> sounds_;
+    mutable std::map<std::string, Sound, std::less<>> sounds_;
+    std::stop_source stopRenders_;
     std::map<char, PixelImage> glyphs_;
     int lineHeight_ = 0;
 };

@@ -22,10 +22,6 @@ constexpr int kFirstChannels = 32;
 }  // namespace
 
 struct AudioMixer::Impl {
-    struct Clip {
-        std::vector<Uint8> bytes;
-        Mix_Chunk* chunk = nullptr;
-    };
     struct Track {
         Ref<AudioSource> source;
         int channel = -1;
@@ -36,15 +32,16 @@ struct AudioMixer::Impl {
 
     Log* log = nullptr;
     bool open = false;
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    std::map<std::string, Clip, std::less<>> clips;
+    // Chunks point into this library's samples.
+    const AssetLibrary* library = nullptr;
+    std::map<std::string, Mix_Chunk*, std::less<>> clips;
     std::set<std::string, std::less<>> reported;
     std::map<const AudioSource*, Track> tracks;
     std::vector<bool> channelUsed;
 
     Mix_Chunk* chunkFor(const std::string& name, const AssetLibrary& assets);
+    void use(const AssetLibrary& assets);
+    void freeClips();
     int freeChannel();
     void silence(Track& t) {
         Mix_HaltChannel(t.channel);
@@ -54,26 +51,36 @@ struct AudioMixer::Impl {
 };
 
 Mix_Chunk* AudioMixer::Impl::chunkFor(const std::string& name, const AssetLibrary& assets) {
-    if (auto it = clips.find(name); it != clips.end()) return it->second.chunk;
-    const SoundSamples* sound = assets.sound(name);
-    Clip clip;
-    if (sound && !sound->samples.empty()) {
-        SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, AssetLibrary::kSampleRate, format, static_cast<Uint8>(channels), frequency) >= 0) {
-            cvt.len = static_cast<int>(sound->samples.size() * sizeof(float));
-            clip.bytes.resize(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
-            std::copy_n(reinterpret_cast<const Uint8*>(sound->samples.data()), cvt.len, clip.bytes.begin());
-            cvt.buf = clip.bytes.data();
-            if (SDL_ConvertAudio(&cvt) == 0) {
-                clip.bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
-                clip.chunk = Mix_QuickLoad_RAW(clip.bytes.data(), static_cast<Uint32>(clip.bytes.size()));
-            }
-        }
-        if (!clip.chunk) log->warn("cannot prepare the sound \"" + name + "\": " + SDL_GetError());
-    } else if (reported.insert(name).second) {
-        log->warn("no sound named \"" + name + "\" in the assets");
+    if (auto it = clips.find(name); it != clips.end()) return it->second;
+    if (!assets.hasSound(name)) {
+        if (reported.insert(name).second) log->warn("no sound named \"" + name + "\" in the assets");
+        return nullptr;
     }
-    return clips.emplace(name, std::move(clip)).first->second.chunk;
+    if (!assets.soundReady(name)) return nullptr;
+    const SoundSamples& sound = *assets.sound(name);
+    Mix_Chunk* chunk = nullptr;
+    // The samples are in the device's format already: the chunk plays them where they lie.
+    if (!sound.samples.empty()) {
+        auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(sound.samples.data()));
+        chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(sound.samples.size() * sizeof(std::int16_t)));
+        if (!chunk) log->warn("cannot prepare the sound \"" + name + "\": " + Mix_GetError());
+    }
+    return clips.emplace(name, chunk).first->second;
+}
+
+void AudioMixer::Impl::use(const AssetLibrary& assets) {
+    if (library == &assets) return;
+    Mix_HaltChannel(-1);
+    tracks.clear();
+    std::fill(channelUsed.begin(), channelUsed.end(), false);
+    freeClips();
+    library = &assets;
+}
+
+void AudioMixer::Impl::freeClips() {
+    for (auto& [name, chunk] : clips)
+        if (chunk) Mix_FreeChunk(chunk);
+    clips.clear();
 }
 
 int AudioMixer::Impl::freeChannel() {
@@ -93,9 +100,8 @@ void AudioMixer::Impl::closeAll() {
     if (!open) return;
     Mix_HaltChannel(-1);
     tracks.clear();
-    for (auto& [name, clip] : clips)
-        if (clip.chunk) Mix_FreeChunk(clip.chunk);
-    clips.clear();
+    freeClips();
+    library = nullptr;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open = false;
@@ -112,12 +118,13 @@ bool AudioMixer::open(Log& log) {
         log.warn(std::string("no sound: cannot start the audio system: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(AssetLibrary::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    // No changes allowed: SDL converts to the hardware's format, so the mixer's format is the
+    // samples' own.
+    if (Mix_OpenAudioDevice(AssetLibrary::kSampleRate, AUDIO_S16SYS, SoundSamples::kChannels, 1024, nullptr, 0) != 0) {
         log.warn(std::string("no sound: cannot open the audio device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_QuerySpec(&m.frequency, &m.format, &m.channels);
     m.channelUsed.assign(kFirstChannels, false);
     Mix_AllocateChannels(kFirstChannels);
     m.open = true;
@@ -131,7 +138,11 @@ void AudioMixer::close() { impl_->closeAll(); }
 void AudioMixer::sync(Scene& scene, const AssetLibrary& assets) {
     Impl& m = *impl_;
     if (!m.open) return;
+    m.use(assets);
     const std::vector<AudioSource*> active = scene.activeAudioSources();
+    // Clips the scene may play are synthesised ahead, off the frame.
+    for (const AudioSource* s : active)
+        if (!s->clip.empty()) assets.soundReady(s->clip.name);
 
     // Sources gone, switched off or on an inactive object fall silent first.
     for (auto it = m.tracks.begin(); it != m.tracks.end();) {

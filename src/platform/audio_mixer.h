@@ -15,7 +15,8 @@ class Scene;
 // a play() (seen as a new playCount) starts the clip from the beginning, stop() or an inactive
 // or destroyed object silences it, the volume follows the source while it plays, and a clip
 // loops when the source or the clip says so. The end of a clip that does not loop is reported
-// to its source. Clips are converted to the device's format once each.
+// to its source. The device takes the library's samples as they are, without a copy; a music
+// piece still being synthesised starts once it is ready, a frame or a few later.
 // Headless runs never open it; sync() on a closed mixer does nothing.
 class AudioMixer {
 public:

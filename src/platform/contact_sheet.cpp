@@ -127,9 +127,10 @@ PixelImage renderContactSheet(const AssetLibrary& library, int width) {
     }
     y += kGap;
     x = kMargin;
-    for (const auto& [name, sound] : library.sounds()) {
+    for (const std::string& name : library.soundNames()) {
+        const SoundSamples& sound = *library.sound(name);
         char seconds[32];
-        std::snprintf(seconds, sizeof seconds, " %.2fs%s", static_cast<double>(sound.samples.size()) / AssetLibrary::kSampleRate,
+        std::snprintf(seconds, sizeof seconds, " %.2fs%s", static_cast<double>(sound.frames()) / AssetLibrary::kSampleRate,
                       sound.loops ? " loop" : "");
         const std::string label = name + seconds;
         const int w = textWidth(library, label) + kGap * 4;

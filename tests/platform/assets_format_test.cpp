@@ -48,7 +48,7 @@ TEST(AssetFormat, MinimalFolderLoadsSpritesGlyphsAndSounds) {
     EXPECT_EQ(lib.lineHeight(), 3);
 
     ASSERT_NE(lib.sound("click"), nullptr);
-    EXPECT_EQ(lib.sound("click")->samples.size(), static_cast<std::size_t>(0.05 * AssetLibrary::kSampleRate));
+    EXPECT_EQ(lib.sound("click")->frames(), static_cast<std::size_t>(0.05 * AssetLibrary::kSampleRate));
 }
 
 TEST(AssetFormat, PaletteOfOneFileDoesNotLeakIntoAnother) {

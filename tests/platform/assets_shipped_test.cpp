@@ -49,7 +49,7 @@ std::string unquoted(const std::string& cell) { return cell.substr(1, cell.find(
 TEST(ShippedAssets, LoadWithSpritesSoundsAndFont) {
     const AssetLibrary& lib = shipped();
     EXPECT_GT(lib.sprites().size(), 100u);
-    EXPECT_GT(lib.sounds().size(), 10u);
+    EXPECT_GT(lib.soundNames().size(), 10u);
     EXPECT_GT(lib.lineHeight(), 0);
 }
 
@@ -99,7 +99,7 @@ TEST(ShippedAssets, EverySpriteIsDocumented) {
         const std::string list = name.substr(0, name.rfind('/'));
         EXPECT_TRUE(documented.count(name) || documented.count(list)) << name << " is not in docs/assets.md";
     }
-    for (const auto& [name, sound] : shipped().sounds()) {
+    for (const std::string& name : shipped().soundNames()) {
         EXPECT_TRUE(documented.count(name)) << "sound " << name << " is not in docs/assets.md";
     }
 }
@@ -141,12 +141,14 @@ TEST(ShippedAssets, BackdropTilesJoinWithoutASeamInBothOrders) {
 
 // A mix that is too quiet to hear or loud enough to clip is a data mistake in a sound file.
 TEST(ShippedAssets, SoundsAreAudibleAndDoNotClip) {
-    for (const auto& [name, sound] : shipped().sounds()) {
+    for (const std::string& name : shipped().soundNames()) {
+        const SoundSamples& sound = *shipped().sound(name);
         float peak = 0;
         std::size_t clipped = 0;
-        for (float v : sound.samples) {
-            peak = std::max(peak, std::fabs(v));
-            clipped += std::fabs(v) >= 0.999f;
+        for (std::int16_t sample : sound.samples) {
+            const float v = std::fabs(sample / 32767.0f);
+            peak = std::max(peak, v);
+            clipped += v >= 0.999f;
         }
         EXPECT_GT(peak, 0.05f) << name;
         EXPECT_LT(clipped, sound.samples.size() / 200 + 1) << name << " clips";

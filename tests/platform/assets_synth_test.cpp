@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -11,11 +13,24 @@ namespace {
 
 constexpr double kRate = AssetLibrary::kSampleRate;
 
-SoundSamples readOne(const std::string& text, const std::string& name) {
+// The left channel in -1..1; both channels are alike.
+struct Mono {
+    std::vector<float> samples;
+    bool loops = false;
+};
+
+Mono readOne(const std::string& text, const std::string& name) {
     AssetLibrary lib;
     readSounds(AssetText("test.txt", text), lib);
     const SoundSamples* s = lib.sound(name);
-    return s ? *s : SoundSamples{};
+    Mono mono;
+    if (!s) return mono;
+    mono.loops = s->loops;
+    for (std::size_t i = 0; i < s->samples.size(); i += SoundSamples::kChannels) {
+        EXPECT_EQ(s->samples[i], s->samples[i + 1]);
+        mono.samples.push_back(s->samples[i] / 32767.0f);
+    }
+    return mono;
 }
 
 // Zero crossings upwards per second: the pitch of a plain wave.
@@ -42,7 +57,7 @@ TEST(Synth, NoteNamesGiveEqualTemperedPitches) {
 }
 
 TEST(Synth, EffectHasItsLengthPitchAndEnvelope) {
-    const SoundSamples s = readOne(
+    const Mono s = readOne(
         "effect beep\nwave square\nlength 0.5\npitch 441 441\nenvelope 0.01 0.01 1 0.1\nvolume 0.5\n", "beep");
     ASSERT_EQ(s.samples.size(), static_cast<std::size_t>(0.5 * kRate));
     EXPECT_FALSE(s.loops);
@@ -54,13 +69,13 @@ TEST(Synth, EffectHasItsLengthPitchAndEnvelope) {
 }
 
 TEST(Synth, PitchGlidesFromStartToEnd) {
-    const SoundSamples s = readOne("effect up\nwave square\nlength 1\npitch 200 800\nenvelope 0.001 0.001 1 0.001\n", "up");
+    const Mono s = readOne("effect up\nwave square\nlength 1\npitch 200 800\nenvelope 0.001 0.001 1 0.001\n", "up");
     EXPECT_NEAR(pitchOf(s.samples, 0, 4410), 207, 15);
     EXPECT_NEAR(pitchOf(s.samples, s.samples.size() - 4410, s.samples.size()), 780, 40);
 }
 
 TEST(Synth, LayersMixAndTheLongestSetsTheLength) {
-    const SoundSamples s = readOne(
+    const Mono s = readOne(
         "effect two\nlength 0.1\npitch 300 300\nlayer\nwave noise\nlength 0.3\npitch 4000 4000\n", "two");
     EXPECT_EQ(s.samples.size(), static_cast<std::size_t>(std::ceil(0.3 * kRate)));
 }
@@ -71,7 +86,7 @@ TEST(Synth, RendersAreRepeatable) {
 }
 
 TEST(Music, LengthFollowsTempoAndBeats) {
-    const SoundSamples s = readOne(
+    const Mono s = readOne(
         "music tune\ntempo 120\nloop no\ntrack a\nenvelope 0.01 0.01 1 0.25\nnotes C4 E4:0.5 r:0.5 G4+C5:2\n"
         "track b\nstep 0.5\nrepeat 8 C3\n",
         "tune");
@@ -83,8 +98,8 @@ TEST(Music, LengthFollowsTempoAndBeats) {
 TEST(Music, LoopingPieceWrapsItsTailToTheStart) {
     // A note on the last beat rings into the first beat when the piece loops; the first beat is a rest.
     const std::string notes = "tempo 60\ntrack a\nwave square\nenvelope 0.001 0.001 1 0.5\nnotes r C4\n";
-    const SoundSamples looped = readOne("music m\n" + notes, "m");
-    const SoundSamples once = readOne("music m\nloop no\n" + notes, "m");
+    const Mono looped = readOne("music m\n" + notes, "m");
+    const Mono once = readOne("music m\nloop no\n" + notes, "m");
     ASSERT_TRUE(looped.loops);
     ASSERT_EQ(looped.samples.size(), static_cast<std::size_t>(2 * kRate));
     auto energy = [](const std::vector<float>& s, std::size_t from, std::size_t to) {
@@ -94,6 +109,27 @@ TEST(Music, LoopingPieceWrapsItsTailToTheStart) {
     };
     EXPECT_GT(energy(looped.samples, 0, 4410), 100);
     EXPECT_EQ(energy(once.samples, 0, 4410), 0);
+}
+
+// A sound is synthesised when first asked for: on a worker thread through soundReady(), which
+// a move of the library (as load() returns it) must not disturb, or at once through sound().
+TEST(Music, SoundSynthesisedOnAWorkerIsTheOneSynthesisedAtOnce) {
+    const AssetText text("test.txt", "music m\ntempo 240\ntrack a\nwave saw\nnotes C4 E4 G4 C5\neffect e\nlength 0.1\npitch 300 300\n");
+    AssetLibrary worker, atOnce;
+    readSounds(text, worker);
+    readSounds(text, atOnce);
+    EXPECT_FALSE(worker.soundReady("missing"));
+    for (const char* name : {"m", "e"}) worker.soundReady(name);
+    const AssetLibrary moved = std::move(worker);
+    for (const char* name : {"m", "e"}) {
+        SCOPED_TRACE(name);
+        for (int i = 0; i < 1000 && !moved.soundReady(name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(moved.soundReady(name));
+        EXPECT_EQ(moved.sound(name)->samples, atOnce.sound(name)->samples);
+    }
+    EXPECT_EQ(moved.sound("m")->frames(), static_cast<std::size_t>(kRate));
+    EXPECT_TRUE(moved.sound("m")->loops);
+    EXPECT_FALSE(moved.sound("e")->loops);
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ namespace sr {
 namespace {
 
 SoundSamples tone(float seconds, float level = 0.5f) {
-    SoundSamples s;
+    std::vector<float> mono;
     const int n = static_cast<int>(seconds * AssetLibrary::kSampleRate);
-    for (int i = 0; i < n; ++i) s.samples.push_back(level * std::sin(2 * 3.14159265f * 440 * i / AssetLibrary::kSampleRate));
-    return s;
+    for (int i = 0; i < n; ++i) mono.push_back(level * std::sin(2 * 3.14159265f * 440 * i / AssetLibrary::kSampleRate));
+    return stereoSamples(mono, false);
 }
 
 // Sound through SDL_mixer on the dummy audio driver: no sound card, but the mixer runs.
@@ -111,6 +111,28 @@ TEST_F(AudioMixerTest, InactiveOrDestroyedSourcesFallSilent) {
     sync();
     EXPECT_FALSE(mixer.voiceOf(missing).has_value());
     EXPECT_NE(game.log.history().find("no sound named \"nothing\""), std::string::npos);
+}
+
+// A piece is synthesised on a worker: a source that plays it before it is ready starts it once
+// it is, from the beginning, and sync() never waits for it.
+TEST_F(AudioMixerTest, PieceStillBeingSynthesisedStartsOnceReady) {
+    assets.addSound("slow", AssetLibrary::SoundRender([](std::stop_token) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        SoundSamples s = tone(1);
+        s.loops = true;
+        return s;
+    }));
+    AudioSource& s = source("slow");
+    s.play();
+    const auto start = std::chrono::steady_clock::now();
+    sync();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_FALSE(mixer.voiceOf(s).has_value());
+    EXPECT_TRUE(s.isPlaying());
+    ASSERT_TRUE(syncUntil([&] { return mixer.voiceOf(s).has_value(); }));
+    EXPECT_TRUE(mixer.voiceOf(s)->sounding);
+    EXPECT_TRUE(mixer.voiceOf(s)->loops);
+    EXPECT_EQ(mixer.voiceOf(s)->starts, 1u);
 }
 
 TEST(AudioMixer, ClosedMixerDoesNothing) {
