@@ -1,13 +1,17 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <type_traits>
 
 namespace sr {
 
 namespace {
 
+// Digits only for whole numbers: no sign, so that "-0" is not a count or an index.
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_integral_v<T>)
+        if (!text.empty() && text[0] == '-') return false;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;

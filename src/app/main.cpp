@@ -16,6 +16,7 @@
 #include "content/level_scenes.h"
 #include "content/soak_run.h"
 #include "content/tiled_object_types.h"
+#include "platform/checked_files.h"
 #include "platform/game.h"
 #include "platform/headless_device.h"
 #include "platform/local_ads.h"
@@ -36,22 +37,35 @@ int main(int argc, char** argv) {
     }
     if (cl->checkLevels) return sr::runLevelChecker(cl->checkFiles, std::cout);
     if (!cl->tiledTypesFile.empty()) return sr::writeTiledObjectTypes(cl->tiledTypesFile, std::cout);
+    // Every file the run writes is tried before it starts, so that a run never ends in an
+    // output it cannot write.
+    for (const std::string* output : {&cl->recordFile, &cl->traceFile, &cl->logFile, &cl->screenshotFile})
+        if (!output->empty())
+            if (const std::string problem = sr::outputProblem(*output); !problem.empty()) {
+                std::fprintf(stderr, "sparkrun: %s\n", problem.c_str());
+                return 1;
+            }
 
     sr::Log log;
     if (!cl->logFile.empty() && !log.openFile(cl->logFile)) {
-        std::fprintf(stderr, "sparkrun: cannot open the log file '%s'\n", cl->logFile.c_str());
-        return 2;
+        std::fprintf(stderr, "sparkrun: %s: cannot be written\n", cl->logFile.c_str());
+        return 1;
     }
     if (cl->soakSeconds)
         return sr::runSoak({*cl->soakSeconds, cl->seed.value_or(1), sr::defaultLevelFolder()}, log, std::cout);
+    const std::filesystem::path prefsFolder = sr::prefsFolder(*cl);
+    if (const std::string problem = sr::PrefsStore::folderProblem(prefsFolder); !problem.empty()) {
+        std::fprintf(stderr, "sparkrun: %s\n", problem.c_str());
+        return 1;
+    }
     std::optional<sr::RunDriver> driver;
     try {
         driver.emplace(*cl);
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "sparkrun: %s\n", e.what());
-        return 2;
+        return 1;
     }
-    sr::PrefsStore prefs(sr::prefsFolder(*cl), log);
+    sr::PrefsStore prefs(prefsFolder, log);
     sr::LocalAds ads;
     sr::LevelScenes levels(sr::defaultLevelFolder(), sr::gamePrefabs());
     if (!cl->headless)

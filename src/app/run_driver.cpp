@@ -105,11 +105,16 @@ bool RunDriver::over(std::uint64_t framesRun) const {
     return false;
 }
 
-void RunDriver::finish(Game& game) {
-    if (!recording_) return;
+std::optional<std::string> RunDriver::finish(Game& game) {
+    if (!recording_) return std::nullopt;
     recording_->checks.push_back({game.frameCount(), reportOf(game).probe});
     recording_->endFrame = game.frameCount();
-    recording_->save(recordFile_);
+    try {
+        recording_->save(recordFile_);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return std::nullopt;
 }
 
 }  // namespace sr

@@ -33,8 +33,8 @@ public:
     std::optional<std::string> beforeFrame(Game& game);
     std::optional<std::string> afterFrame(Game& game);
     bool over(std::uint64_t framesRun) const;
-    // Writes the recording, if one was asked for.
-    void finish(Game& game);
+    // Writes the recording, if one was asked for; says why when it cannot be written.
+    std::optional<std::string> finish(Game& game);
 
     static constexpr std::uint64_t kCheckInterval = 62;
 

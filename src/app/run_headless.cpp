@@ -42,7 +42,10 @@ int runHeadless(RunDriver& driver, Game& game, LevelScenes& levels) {
             break;
         }
     }
-    driver.finish(game);
+    if (auto problem = driver.finish(game)) {
+        std::fprintf(stderr, "sparkrun: %s\n", problem->c_str());
+        code = 1;
+    }
     std::printf("%s\n", summaryLine(reportOf(game), game.frameCount()).c_str());
     return code;
 }

@@ -82,7 +82,10 @@ bool WindowRun::frame(double seconds) {
 }
 
 int WindowRun::finish() {
-    driver_.finish(game_);
+    if (auto problem = driver_.finish(game_)) {
+        log_.error(*problem);
+        code_ = 1;
+    }
     if (!screenshotFile_.empty() && !window_.screenshot(screenshotFile_)) code_ = 1;
     prefs_.flush();
     return code_;

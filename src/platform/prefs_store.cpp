@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/checked_files.h"
 #include "platform/file_system.h"
 #include "platform/log.h"
 
@@ -35,6 +36,15 @@ std::string describeKey(std::string_view key) {
 }
 
 }  // namespace
+
+std::string PrefsStore::folderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+        return folder.string() + ": expected a folder for the preferences, found a file";
+    std::filesystem::create_directories(folder, error);
+    if (error) return folder.string() + ": cannot create the folder for the preferences: " + error.message();
+    return outputProblem(withSuffix(folder / kFileName, ".tmp"));
+}
 
 PrefsStore::PrefsStore() = default;
 

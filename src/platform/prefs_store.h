@@ -27,6 +27,10 @@ public:
     static constexpr double kSaveDelay = 0.25;
     static constexpr double kRetryDelay = 2.0;
 
+    // Why `folder` cannot hold the store (something else in its place, it cannot be created or
+    // written), or empty when it can; creates it when missing.
+    static std::string folderProblem(const std::filesystem::path& folder);
+
     // A store that lives in memory only (tests, tools).
     PrefsStore();
     // A store kept in `folder` (created when missing), loaded at once.

@@ -77,7 +77,7 @@ TEST(ReplayRun, ABrokenReplayFileIsRefusedWithItsLine) {
     const std::string bad = ::testing::TempDir() + "bad.replay";
     std::ofstream(bad) << "sparkrun-replay 1\nlevel x\n";
     const auto r = test::runGame("--headless --replay " + bad);
-    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("bad.replay:2: expected 'level N'"), std::string::npos) << r.output;
 }
 
