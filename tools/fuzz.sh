@@ -3,7 +3,7 @@
 # for a short time (FUZZ_SECONDS, default 30). New crashes land in fuzz/crashes/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
+tools/setup.sh test
 build=${SPARKRUN_FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPARKRUN_FUZZ=ON \

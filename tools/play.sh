@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the game and starts it; extra arguments go to the game.
+# Sets up what playing needs, builds the game and starts it; extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+tools/setup.sh play
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPARKRUN_TESTS=OFF -DSPARKRUN_BENCH=OFF
 cmake --build build --target sparkrun
 exec ./build/sparkrun "$@"

@@ -3,7 +3,7 @@
 # whole test suite under them; any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
+tools/setup.sh test
 build=${SPARKRUN_SANITIZE_BUILD_DIR:-build-sanitize}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSPARKRUN_SANITIZE=ON -DSPARKRUN_BENCH=OFF -DSPARKRUN_WEB_TEST=OFF
 cmake --build "$build"

@@ -1,23 +1,36 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Sparkrun need: the Debian packages, the source
-# package lists that the web build's apt-get source reads, and the browser test's npm package.
+# Installs what one command needs, and nothing it does not:
+#   tools/setup.sh play   building and starting the game (tools/play.sh)
+#   tools/setup.sh web    the web version (tools/web/build.sh): play's, emscripten, the
+#                         source packages its apt-get source reads, Chromium, Node.js and the
+#                         browser test's npm package
+#   tools/setup.sh test   the whole test suite (tools/test.sh): web's, GoogleTest, benchmark,
+#                         clang, Xvfb, Tiled and the desktop package's checkers
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(
-  build-essential cmake pkg-config ninja-build
-  libsdl2-dev libsdl2-mixer-dev libbox2d-dev
+play_packages=(build-essential cmake pkg-config ninja-build libsdl2-dev libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev)
+# The compiler, what apt-get source unpacks with, and the browser and Node.js its test runs on.
+web_packages=(emscripten dpkg-dev xz-utils chromium nodejs npm)
+test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  nlohmann-json3-dev
   clang libclang-rt-14-dev
   xvfb zlib1g-dev
   # The level editor, which tools/levels writes its maps through so that saving them in Tiled
   # changes nothing.
   tiled
-  # The web version (tools/web): the compiler, what apt-get source unpacks with, and the
-  # browser and Node.js its test runs on.
-  emscripten dpkg-dev xz-utils chromium nodejs npm
+  # The checkers of the desktop package's menu entry and metainfo.
+  desktop-file-utils appstream
 )
+
+case ${1:-} in
+  play) packages=("${play_packages[@]}") ;;
+  web) packages=("${play_packages[@]}" "${web_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: tools/setup.sh play|web|test" >&2
+    exit 2 ;;
+esac
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -42,6 +55,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root apt-get update -q
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 fi
+
+[ "$1" = play ] && exit 0
 
 # The web build takes SDL2, SDL2_mixer and Box2D from Debian's source packages (apt-get
 # source), which needs the deb-src type beside deb in the apt sources.

@@ -5,7 +5,7 @@
 # its seed and frame; `build-sanitize/sparkrun --soak S --seed N` repeats it exactly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
+tools/setup.sh test
 build=${SPARKRUN_SANITIZE_BUILD_DIR:-build-sanitize}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSPARKRUN_SANITIZE=ON -DSPARKRUN_BENCH=OFF >/dev/null
 cmake --build "$build" --target sparkrun

@@ -7,6 +7,7 @@
 #include "content/game_scenes.h"
 #include "content/level_focus.h"
 #include "content/level_scenes.h"
+#include "platform/asset_location.h"
 #include "platform/local_ads.h"
 #include "platform/prefs_store.h"
 
@@ -33,7 +34,7 @@ WindowRun::WindowRun(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& a
 
 bool WindowRun::open() {
     try {
-        assets_ = AssetLibrary::load(SPARKRUN_ASSETS_DIR);
+        assets_ = AssetLibrary::load(assetsFolder());
     } catch (const AssetError& e) {
         std::fprintf(stderr, "sparkrun: %s\n", e.what());
         return false;

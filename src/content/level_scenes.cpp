@@ -8,11 +8,12 @@
 #include "content/level_builder.h"
 #include "content/level_error.h"
 #include "content/tiled_reader.h"
+#include "platform/asset_location.h"
 #include "platform/game.h"
 
 namespace sr {
 
-std::filesystem::path defaultLevelFolder() { return std::filesystem::path(SPARKRUN_ASSETS_DIR) / "levels"; }
+std::filesystem::path defaultLevelFolder() { return assetsFolder() / "levels"; }
 
 std::filesystem::path levelFile(const std::filesystem::path& folder, int sceneIndex) {
     char name[16];

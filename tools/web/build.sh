@@ -5,7 +5,7 @@
 # Serve the folder over http: node tools/web/serve_folder.mjs build-web
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-tools/setup.sh
+tools/setup.sh web
 prefix=$(tools/web/deps.sh | tail -n 1)
 build=${SPARKRUN_WEB_BUILD_DIR:-build-web}
 mkdir -p "$build"
