@@ -16,6 +16,8 @@ test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb zlib1g-dev
+  # Levels and spectrograms of the rendered sounds (tools/sound/review.sh).
+  sox
   # The level editor, which tools/levels writes its maps through so that saving them in Tiled
   # changes nothing.
   tiled

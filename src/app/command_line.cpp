@@ -34,6 +34,7 @@ const char* usageText() {
            "  --trace FILE        write where the hacker and the route's objects are after every frame\n"
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --log FILE          also write the diagnostic log to FILE\n"
+           "  --mix FILE          play headless and write the sound mix to FILE (WAV, through the game's mixer)\n"
            "  --check-levels [FILES]  check the given level files (default: all) and exit\n"
            "  --write-tiled-types FILE  write Tiled's object types (every prefab and its properties) to FILE and exit\n"
            "  --soak SECONDS      play every level headless with random input for SECONDS of game time\n"
@@ -84,7 +85,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.seed = seed;
-        } else if (a == "--prefs" || a == "--map" || a == "--record" || a == "--replay" || a == "--route" || a == "--trace" || a == "--screenshot" || a == "--log") {
+        } else if (a == "--prefs" || a == "--map" || a == "--record" || a == "--replay" || a == "--route" || a == "--trace" || a == "--screenshot" || a == "--log" || a == "--mix") {
             const std::string* v = value(a == "--prefs" ? "a folder" : "a file");
             if (!v) return std::nullopt;
             if (v->empty()) {
@@ -98,6 +99,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                                   : a == "--route"  ? cl.routeFile
                                   : a == "--trace"  ? cl.traceFile
                                   : a == "--log"    ? cl.logFile
+                                  : a == "--mix"    ? cl.mixFile
                                                     : cl.screenshotFile;
             target = *v;
         } else if (a == "--soak") {
@@ -125,6 +127,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (!cl.mixFile.empty()) cl.headless = true;
     if (cl.headless && !cl.screenshotFile.empty()) {
         error = "--screenshot needs a window (SDL_VIDEODRIVER=dummy gives one that is never shown)";
         return std::nullopt;
@@ -142,7 +145,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
     }
     if (cl.soakSeconds && (cl.level || cl.frames || !cl.mapFile.empty() || !cl.recordFile.empty() || !cl.replayFile.empty() ||
-                           !cl.screenshotFile.empty() || !cl.prefsDir.empty() || !cl.routeFile.empty())) {
+                           !cl.screenshotFile.empty() || !cl.prefsDir.empty() || !cl.routeFile.empty() || !cl.mixFile.empty())) {
         error = "--soak plays every level from a fresh store in memory; it takes only --seed and --log";
         return std::nullopt;
     }

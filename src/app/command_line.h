@@ -21,6 +21,8 @@ struct CommandLine {
     std::string traceFile;
     std::string screenshotFile;
     std::string logFile;
+    // Play headless and write the game's sound mix here (WAV).
+    std::string mixFile;
     std::optional<double> soakSeconds;
     bool checkLevels = false;
     std::vector<std::string> checkFiles;

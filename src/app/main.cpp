@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/run_driver.h"
 #include "app/run_headless.h"
+#include "app/run_mix.h"
 #include "app/run_window.h"
 #include "content/game_prefabs.h"
 #include "content/game_scenes.h"
@@ -74,5 +75,6 @@ int main(int argc, char** argv) {
     sr::HeadlessDevice device(log);
     sr::Game game(sr::GameServices{prefs, log, device, ads}, driver->seed());
     game.setSceneBuilder(sr::gameScenes(levels, cl->mapFile));
+    if (!cl->mixFile.empty()) return sr::runMix(*driver, game, levels, log, cl->mixFile);
     return sr::runHeadless(*driver, game, levels);
 }

@@ -21,33 +21,55 @@ bool failed(LevelScenes& levels) {
 
 }  // namespace
 
-int runHeadless(RunDriver& driver, Game& game, LevelScenes& levels) {
-    const float delta = *driver.fixedDelta(true);
-    driver.attach(game);
-    game.openScene(driver.startScene());
-    if (failed(levels)) return 1;
-    if (auto warning = driver.levelWarning()) std::fprintf(stderr, "sparkrun: warning: %s\n", warning->c_str());
+HeadlessRun::HeadlessRun(RunDriver& driver, Game& game, LevelScenes& levels)
+    : driver_(driver), game_(game), levels_(levels), delta_(*driver.fixedDelta(true)) {}
 
-    int code = 0;
-    for (unsigned long long run = 0; !driver.over(run); ++run) {
-        std::optional<std::string> problem = driver.beforeFrame(game);
-        if (!problem) {
-            game.frame(delta);
-            if (failed(levels)) return 1;
-            problem = driver.afterFrame(game);
+bool HeadlessRun::start() {
+    driver_.attach(game_);
+    game_.openScene(driver_.startScene());
+    if (failed(levels_)) return false;
+    if (auto warning = driver_.levelWarning()) std::fprintf(stderr, "sparkrun: warning: %s\n", warning->c_str());
+    return true;
+}
+
+bool HeadlessRun::frame() {
+    if (over_ || driver_.over(run_)) return false;
+    ++run_;
+    std::optional<std::string> problem = driver_.beforeFrame(game_);
+    if (!problem) {
+        game_.frame(delta_);
+        if (failed(levels_)) {
+            broken_ = over_ = true;
+            return false;
         }
-        if (problem) {
-            std::fprintf(stderr, "sparkrun: %s\n", problem->c_str());
-            code = 1;
-            break;
-        }
+        problem = driver_.afterFrame(game_);
     }
-    if (auto problem = driver.finish(game)) {
+    if (problem) {
         std::fprintf(stderr, "sparkrun: %s\n", problem->c_str());
-        code = 1;
+        code_ = 1;
+        over_ = true;
+        return false;
     }
-    std::printf("%s\n", summaryLine(reportOf(game), game.frameCount()).c_str());
-    return code;
+    return true;
+}
+
+int HeadlessRun::finish() {
+    // A broken level file ends the run without a summary.
+    if (broken_) return 1;
+    if (auto problem = driver_.finish(game_)) {
+        std::fprintf(stderr, "sparkrun: %s\n", problem->c_str());
+        code_ = 1;
+    }
+    std::printf("%s\n", summaryLine(reportOf(game_), game_.frameCount()).c_str());
+    return code_;
+}
+
+int runHeadless(RunDriver& driver, Game& game, LevelScenes& levels) {
+    HeadlessRun run(driver, game, levels);
+    if (!run.start()) return 1;
+    while (run.frame()) {
+    }
+    return run.finish();
 }
 
 }  // namespace sr

@@ -72,14 +72,19 @@ std::vector<std::string> AssetLibrary::frameNames(std::string_view list) const {
     return names;
 }
 
-SoundSamples stereoSamples(const std::vector<float>& mono, bool loops) {
+SoundSamples stereoSamples(const std::vector<float>& mono, bool loops) { return stereoSamples(mono, mono, loops); }
+
+SoundSamples stereoSamples(const std::vector<float>& left, const std::vector<float>& right, bool loops) {
+    const auto sample = [](float v) {
+        const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767;
+        return static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
+    };
     SoundSamples out;
     out.loops = loops;
-    out.samples.reserve(mono.size() * SoundSamples::kChannels);
-    for (float v : mono) {
-        const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767;
-        const auto sample = static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
-        out.samples.insert(out.samples.end(), SoundSamples::kChannels, sample);
+    out.samples.reserve(left.size() * SoundSamples::kChannels);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        out.samples.push_back(sample(left[i]));
+        out.samples.push_back(sample(right[i]));
     }
     return out;
 }

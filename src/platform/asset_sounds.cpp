@@ -133,6 +133,8 @@ struct Track {
     };
     std::vector<Hit> hits;
     float beats = 0;
+    // Where the track sits between the speakers, -1 (left) to 1 (right).
+    float pan = 0;
     int line = 0;
     std::string name;
 };
@@ -177,8 +179,9 @@ struct Piece {
 };
 
 SoundSamples renderMusic(const Piece& piece, std::stop_token stop) {
-    std::vector<float> mix(piece.length, 0);
+    std::vector<float> left(piece.length, 0), right(piece.length, 0), track(piece.length);
     for (const Track& t : piece.tracks) {
+        std::fill(track.begin(), track.end(), 0.0f);
         for (const Track::Hit& hit : t.hits) {
             if (stop.stop_requested()) return {};
             const auto start = static_cast<std::size_t>(std::lround(hit.beat * piece.secondsPerBeat * kRate));
@@ -186,12 +189,21 @@ SoundSamples renderMusic(const Piece& piece, std::stop_token stop) {
                 Note note;
                 note.frequency = hz;
                 note.held = hit.beats * piece.secondsPerBeat;
-                addNote(mix, start, note, t.voice, piece.loops);
+                addNote(track, start, note, t.voice, piece.loops);
             }
         }
+        // The far speaker is turned down, the near one keeps the track's level.
+        const float toLeft = std::min(1.0f, 1 - t.pan), toRight = std::min(1.0f, 1 + t.pan);
+        for (std::size_t i = 0; i < track.size(); ++i) {
+            left[i] += track[i] * toLeft;
+            right[i] += track[i] * toRight;
+        }
     }
-    clampSamples(mix);
-    return stereoSamples(mix, piece.loops);
+    clampSamples(left);
+    clampSamples(right);
+    SoundSamples out = stereoSamples(left, right, piece.loops);
+    out.music = true;
+    return out;
 }
 
 int readMusic(const AssetText& file, int line, Piece& piece) {
@@ -229,8 +241,11 @@ int readMusic(const AssetText& file, int line, Piece& piece) {
         } else if (w.key() == "step") {
             w.expectValues(1, "the default note length in beats");
             tracks.back().defaultBeats = w.number(1, 0.01f, 64);
+        } else if (w.key() == "pan") {
+            w.expectValues(1, "a place from -1 (left) to 1 (right)");
+            tracks.back().pan = w.number(1, -1, 1);
         } else if (!readVoiceKey(w, tracks.back().voice)) {
-            w.fail("expected a track key: notes, repeat, step, wave, duty, volume, envelope, bend, vibrato, "
+            w.fail("expected a track key: notes, repeat, step, pan, wave, duty, volume, envelope, bend, vibrato, "
                    "lowpass or seed");
         }
     }

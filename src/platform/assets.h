@@ -25,11 +25,15 @@ struct SoundSamples {
     static constexpr int kChannels = 2;
     std::vector<std::int16_t> samples;
     bool loops = false;
+    // Music is spread across the speakers as it is made; effects are placed where they happen.
+    bool music = false;
     std::size_t frames() const { return samples.size() / kChannels; }
 };
 
 // Mono samples in -1..1 as 16-bit stereo, both sides alike.
 SoundSamples stereoSamples(const std::vector<float>& mono, bool loops);
+// Two sides in -1..1, of the same length, as 16-bit stereo.
+SoundSamples stereoSamples(const std::vector<float>& left, const std::vector<float>& right, bool loops);
 
 // A broken asset file: the message names the file and line and what was expected.
 class AssetError : public std::runtime_error {

@@ -5,21 +5,102 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
 #include "platform/log.h"
+#include "platform/master_stage.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 
 namespace sr {
 
 namespace {
+
 constexpr int kFirstChannels = 32;
+// The channels are summed in 16 bits at this share of their level, so that a sum of up to
+// twice full scale reaches the master stage whole; the master stage makes the level up.
+constexpr float kChannelHeadroom = 0.5f;
+// An effect this far from the view's centre (in world units, about half the view's width) is
+// heard from its side; the far speaker keeps 1 - kPanWidth of it.
+constexpr float kHearingHalfWidth = 16;
+constexpr float kPanWidth = 0.6f;
+
+// How far an effect's object is to the right of the view's centre, -kPanWidth..kPanWidth;
+// 0 without a camera and for the interface, which is not in the world.
+float panOf(const AudioSource& source, const Object* camera) {
+    const Object& o = source.object();
+    if (!camera || o.get<UiRect>() || (o.parent() && o.parent()->get<UiRect>())) return 0;
+    const float side = (o.position().x - camera->position().x) / kHearingHalfWidth;
+    return std::clamp(side, -1.0f, 1.0f) * kPanWidth;
+}
+
+// Pans a channel, -1 (left) to 1 (right): the far speaker is turned down, the near one kept.
+void place(int channel, float pan) {
+    const auto gain = [](float g) { return static_cast<Uint8>(std::lround(255 * std::min(1.0f, g))); };
+    Mix_SetPanning(channel, gain(1 - pan), gain(1 + pan));
+}
+
+// An environment setting for SDL, put back as it was by restore() or at the end of the scope.
+class ScopedSetting {
+public:
+    ScopedSetting(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedSetting() { restore(); }
+    ScopedSetting(const ScopedSetting&) = delete;
+    ScopedSetting& operator=(const ScopedSetting&) = delete;
+    void restore() {
+        if (done_) return;
+        done_ = true;
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+    bool done_ = false;
+};
+
 }  // namespace
+
+// What record() collects; its methods run on the mixing thread, except waitUntilDone().
+struct MixRecording {
+    std::function<bool(double)> advance;
+    std::size_t tailFrames = 0;
+    std::vector<std::int16_t> samples;
+    bool runOver = false;
+    bool done = false;
+    std::mutex mutex;
+    std::condition_variable finished;
+
+    void take(const std::int16_t* stereo, std::size_t frames) {
+        if (done) return;
+        samples.insert(samples.end(), stereo, stereo + 2 * frames);
+        if (!runOver) {
+            runOver = !advance(static_cast<double>(samples.size() / 2) / AssetLibrary::kSampleRate);
+            return;
+        }
+        tailFrames -= std::min(tailFrames, frames);
+        if (tailFrames > 0) return;
+        std::lock_guard lock(mutex);
+        done = true;
+        finished.notify_all();
+    }
+    void waitUntilDone() {
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [this] { return done; });
+    }
+};
 
 struct AudioMixer::Impl {
     struct Track {
@@ -28,6 +109,7 @@ struct AudioMixer::Impl {
         unsigned playCount = 0;
         unsigned starts = 0;
         bool loops = false;
+        bool music = false;
     };
 
     Log* log = nullptr;
@@ -38,7 +120,11 @@ struct AudioMixer::Impl {
     std::set<std::string, std::less<>> reported;
     std::map<const AudioSource*, Track> tracks;
     std::vector<bool> channelUsed;
+    MasterStage master{AssetLibrary::kSampleRate, MasterStage::kGain / kChannelHeadroom};
+    std::vector<float> block;
+    MixRecording* recording = nullptr;
 
+    static void SDLCALL postMix(void* data, Uint8* stream, int len);
     Mix_Chunk* chunkFor(const std::string& name, const AssetLibrary& assets);
     void use(const AssetLibrary& assets);
     void freeClips();
@@ -49,6 +135,17 @@ struct AudioMixer::Impl {
     }
     void closeAll();
 };
+
+void AudioMixer::Impl::postMix(void* data, Uint8* stream, int len) {
+    Impl& m = *static_cast<Impl*>(data);
+    auto* samples = reinterpret_cast<Sint16*>(stream);
+    const auto count = static_cast<std::size_t>(len) / sizeof(Sint16);
+    m.block.resize(count);
+    for (std::size_t i = 0; i < count; ++i) m.block[i] = samples[i] / 32768.0f;
+    m.master.process(m.block.data(), count / SoundSamples::kChannels, SoundSamples::kChannels);
+    for (std::size_t i = 0; i < count; ++i) samples[i] = static_cast<Sint16>(std::lround(m.block[i] * 32767));
+    if (m.recording) m.recording->take(samples, count / SoundSamples::kChannels);
+}
 
 Mix_Chunk* AudioMixer::Impl::chunkFor(const std::string& name, const AssetLibrary& assets) {
     if (auto it = clips.find(name); it != clips.end()) return it->second;
@@ -98,6 +195,7 @@ int AudioMixer::Impl::freeChannel() {
 
 void AudioMixer::Impl::closeAll() {
     if (!open) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     tracks.clear();
     freeClips();
@@ -127,7 +225,10 @@ bool AudioMixer::open(Log& log) {
     }
     m.channelUsed.assign(kFirstChannels, false);
     Mix_AllocateChannels(kFirstChannels);
+    Mix_MasterVolume(static_cast<int>(kChannelHeadroom * MIX_MAX_VOLUME));
+    m.master = MasterStage(AssetLibrary::kSampleRate, MasterStage::kGain / kChannelHeadroom);
     m.open = true;
+    Mix_SetPostMix(Impl::postMix, &m);
     return true;
 }
 
@@ -140,6 +241,7 @@ void AudioMixer::sync(Scene& scene, const AssetLibrary& assets) {
     if (!m.open) return;
     m.use(assets);
     const std::vector<AudioSource*> active = scene.activeAudioSources();
+    const Object* camera = scene.findWithTag("MainCamera");
     // Clips the scene may play are synthesised ahead, off the frame.
     for (const AudioSource* s : active)
         if (!s->clip.empty()) assets.soundReady(s->clip.name);
@@ -169,6 +271,7 @@ void AudioMixer::sync(Scene& scene, const AssetLibrary& assets) {
                 continue;
             }
             Mix_Volume(t.channel, static_cast<int>(std::lround(std::clamp(s->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+            if (!t.music) place(t.channel, panOf(*s, camera));
             continue;
         }
         Mix_Chunk* chunk = s->clip.empty() ? nullptr : m.chunkFor(s->clip.name, assets);
@@ -178,11 +281,40 @@ void AudioMixer::sync(Scene& scene, const AssetLibrary& assets) {
         const SoundSamples* sound = assets.sound(s->clip.name);
         t.playCount = s->playCount();
         t.loops = s->loop || (sound && sound->loops);
+        t.music = sound && sound->music;
         ++t.starts;
         Mix_HaltChannel(t.channel);
         Mix_Volume(t.channel, static_cast<int>(std::lround(std::clamp(s->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
         Mix_PlayChannel(t.channel, chunk, t.loops ? -1 : 0);
+        if (!t.music) place(t.channel, panOf(*s, camera));
     }
+}
+
+std::optional<std::vector<std::int16_t>> AudioMixer::record(Log& log, const std::function<bool(double)>& advance,
+                                                      double tailSeconds) {
+    close();
+    MixRecording recording;
+    recording.advance = advance;
+    recording.tailFrames = static_cast<std::size_t>(tailSeconds * AssetLibrary::kSampleRate);
+    impl_->recording = &recording;
+    bool opened;
+    {
+        // The disk driver writes what it plays to a file, and with no delay it does not wait for
+        // the time a block takes to play; the recording is taken from the master stage instead.
+        // The settings hold only while the mixer opens, so a later open() finds the sound card.
+        ScopedSetting driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", "/dev/null"),
+            delay("SDL_DISKAUDIODELAY", "0");
+        // It warns loudly that it is not a sound card, which is the point here.
+        const SDL_LogPriority audioLog = SDL_LogGetPriority(SDL_LOG_CATEGORY_AUDIO);
+        SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, static_cast<SDL_LogPriority>(SDL_NUM_LOG_PRIORITIES));
+        opened = open(log);
+        SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, audioLog);
+    }
+    if (opened) recording.waitUntilDone();
+    close();
+    impl_->recording = nullptr;
+    if (!opened) return std::nullopt;
+    return std::move(recording.samples);
 }
 
 std::optional<AudioMixer::Voice> AudioMixer::voiceOf(const AudioSource& source) const {

@@ -182,3 +182,89 @@ TEST(AudioMixer, WhatPlaysReachesTheDevice) {
 
 }  // namespace
 }  // namespace sr
+
+namespace sr {
+namespace {
+
+// The game's own sounds through the mixer, recorded for `seconds` after the sources start.
+class MixRecordingTest : public ::testing::Test {
+protected:
+    static const AssetLibrary& assets() {
+        static const AssetLibrary library = AssetLibrary::load(SPARKRUN_ASSETS_DIR);
+        return library;
+    }
+    AudioSource& source(const char* clip, float x, float volume = 1) {
+        assets().sound(clip);  // synthesised now, so it starts with the recording
+        Object& o = game.scene().create(clip);
+        o.setPosition({x, 0, 0});
+        auto& s = o.add<AudioSource>();
+        s.clip = {clip};
+        s.volume = volume;
+        s.play();
+        return s;
+    }
+    std::vector<std::int16_t> record(double seconds) {
+        AudioMixer mixer;
+        auto mix = mixer.record(
+            game.log,
+            [&](double at) {
+                mixer.sync(game.scene(), assets());
+                return at < seconds;
+            },
+            0);
+        EXPECT_TRUE(mix.has_value()) << game.log.history();
+        return mix.value_or(std::vector<std::int16_t>{});
+    }
+    test::TestGame game;
+};
+
+float peakOf(const std::vector<std::int16_t>& stereo, int channel) {
+    int peak = 0;
+    for (std::size_t i = static_cast<std::size_t>(channel); i < stereo.size(); i += 2) peak = std::max(peak, std::abs(stereo[i] + 0));
+    return static_cast<float>(peak) / 32768;
+}
+
+// A pile of explosions over a boss's music and the saws stays below -1 dBFS, yet loud.
+TEST_F(MixRecordingTest, PileOfLoudSoundsStaysBelowTheCeiling) {
+    source("music_boss_soldier", 0).loop = true;
+    for (int i = 0; i < 8; ++i) source("explosion", static_cast<float>(i % 3));
+    for (int i = 0; i < 3; ++i) source("saw", 0).loop = true;
+    const std::vector<std::int16_t> mix = record(1);
+    const float peak = std::max(peakOf(mix, 0), peakOf(mix, 1));
+    EXPECT_LT(peak, std::pow(10.0f, -1.0f / 20));
+    EXPECT_GT(peak, 0.5f);
+}
+
+// An effect is heard from the side of the view it happens on; without a camera it is centred.
+TEST_F(MixRecordingTest, EffectsArePannedToTheirSideOfTheView) {
+    Object& camera = game.scene().create("camera");
+    camera.tag = "MainCamera";
+    camera.setPosition({100, 0, 0});
+    source("explosion", 110);
+    const std::vector<std::int16_t> right = record(0.5);
+    EXPECT_GT(peakOf(right, 1), 1.5f * peakOf(right, 0));
+    game.scene().destroy(camera);
+    game.step();
+    source("explosion", 90);
+    const std::vector<std::int16_t> centred = record(0.5);
+    EXPECT_NEAR(peakOf(centred, 0), peakOf(centred, 1), 1e-4f);
+}
+
+// Music keeps its own spread across the speakers wherever its source is.
+TEST_F(MixRecordingTest, MusicIsSpreadAcrossTheSpeakers) {
+    Object& camera = game.scene().create("camera");
+    camera.tag = "MainCamera";
+    camera.setPosition({100, 0, 0});
+    source("music_spring", 0, 0.4f).loop = true;
+    const std::vector<std::int16_t> mix = record(1);
+    double difference = 0, sum = 0;
+    for (std::size_t i = 0; i + 1 < mix.size(); i += 2) {
+        difference += std::abs(mix[i] - mix[i + 1]);
+        sum += std::abs(mix[i] + mix[i + 1]);
+    }
+    EXPECT_GT(difference, 0.05 * sum);
+    EXPECT_LT(difference, 0.5 * sum);
+}
+
+}  // namespace
+}  // namespace sr

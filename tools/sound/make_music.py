@@ -35,6 +35,11 @@ def scale_of(key_root, minor):
     return [key_root + s for s in steps]
 
 
+# Where each kind of track sits between the speakers: the tune a little left, its accompaniment
+# a little right, bass and drums in the middle.
+PANS = {"lead": -0.2, "arp": 0.3, "pad": 0.3, "harmony": 0.3, "siren": -0.3}
+
+
 class Piece:
     def __init__(self, title, tempo, loop=True, volume=0.8):
         self.title, self.tempo, self.loop, self.volume = title, tempo, loop, volume
@@ -49,6 +54,8 @@ class Piece:
                f"volume {self.volume}", ""]
         for tname, voice, notes in self.tracks:
             out.append(f"track {tname}")
+            if PANS.get(tname):
+                out.append(f"pan {PANS[tname]}")
             out.extend(voice)
             for i in range(0, len(notes), 16):
                 out.append("notes " + " ".join(notes[i:i + 16]))
