@@ -51,6 +51,21 @@ std::size_t noteSamples(const Note& note, const Voice& voice) {
 
 namespace {
 
+// The correction that turns a step of 2 at phase 0 into a band-limited one (PolyBLEP): without
+// it a square or saw wave's steps fold harmonics above half the sample rate back down, which is
+// heard as a rough, off-key hiss on high notes. `step` is the phase advance per sample.
+float polyBlep(float phase, float step) {
+    if (phase < step) {
+        const float t = phase / step;
+        return t + t - t * t - 1;
+    }
+    if (phase > 1 - step) {
+        const float t = (phase - 1) / step;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
 struct Oscillator {
     float phase = 0;
     float held = 0;
@@ -59,10 +74,14 @@ struct Oscillator {
     // One sample of the wave, then a step of `increment` periods.
     template <Wave W>
     float next(float increment, float duty) {
+        const float step = std::min(increment, 0.5f);
         float sample;
-        if constexpr (W == Wave::Square) sample = phase < duty ? 1.0f : -1.0f;
-        else if constexpr (W == Wave::Triangle) sample = 4 * std::fabs(phase - 0.5f) - 1;
-        else if constexpr (W == Wave::Saw) sample = 2 * phase - 1;
+        if constexpr (W == Wave::Square) {
+            const float fall = phase - duty < 0 ? phase - duty + 1 : phase - duty;
+            // Less the wave's mean, so thin duties carry no offset that thumps at the start and end.
+            sample = (phase < duty ? 1.0f : -1.0f) + polyBlep(phase, step) - polyBlep(fall, step) - (2 * duty - 1);
+        } else if constexpr (W == Wave::Triangle) sample = 4 * std::fabs(phase - 0.5f) - 1;
+        else if constexpr (W == Wave::Saw) sample = 2 * phase - 1 - polyBlep(phase, step);
         else if constexpr (W == Wave::Sine) sample = sineTable()[static_cast<std::size_t>(phase * kSineSize) & (kSineSize - 1)];
         else sample = held;
         phase += increment;

@@ -132,5 +132,74 @@ TEST(Music, SoundSynthesisedOnAWorkerIsTheOneSynthesisedAtOnce) {
     EXPECT_FALSE(moved.sound("e")->loops);
 }
 
+// A track sits where its pan puts it: the far speaker turned down, the near one at full level;
+// a piece is marked as music, so the mixer leaves its spread alone.
+TEST(Music, TracksArePannedBetweenTheSpeakers) {
+    for (const float pan : {-1.0f, -0.5f, 0.0f, 0.5f}) {
+        SCOPED_TRACE(pan);
+        AssetLibrary lib;
+        readSounds(AssetText("test.txt", "music m\ntempo 60\ntrack a\npan " + std::to_string(pan) +
+                                             "\nwave square\nenvelope 0.001 0.001 1 0.001\nnotes A4\n"),
+                   lib);
+        const SoundSamples& s = *lib.sound("m");
+        EXPECT_TRUE(s.music);
+        double left = 0, right = 0;
+        for (std::size_t i = 0; i < s.samples.size(); i += 2) {
+            left += std::abs(s.samples[i]);
+            right += std::abs(s.samples[i + 1]);
+        }
+        EXPECT_NEAR(left / std::max(left, right), std::min(1.0f, 1 - pan), 0.01);
+        EXPECT_NEAR(right / std::max(left, right), std::min(1.0f, 1 + pan), 0.01);
+    }
+}
+
+// The share of a sound's energy above `hz`, from a Hann-windowed DFT of `n` samples from `from`.
+double shareAbove(const std::vector<float>& s, std::size_t from, std::size_t n, double hz) {
+    std::vector<double> x(n);
+    double total = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = s[from + i] * (0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(i) / static_cast<double>(n)));
+        total += x[i] * x[i];
+    }
+    double above = 0;
+    for (auto k = static_cast<std::size_t>(hz / kRate * static_cast<double>(n)); k <= n / 2; ++k) {
+        double re = 0, im = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double angle = 2 * M_PI * static_cast<double>(k * i % n) / static_cast<double>(n);
+            re += x[i] * std::cos(angle);
+            im -= x[i] * std::sin(angle);
+        }
+        above += (k == n / 2 ? 1 : 2) * (re * re + im * im) / static_cast<double>(n);
+    }
+    return above / total;
+}
+
+// High notes of the square and saw waves keep their steps band-limited: the harmonics past half
+// the sample rate that a plain step folds back down (all of it above 16 kHz for D8, whose own
+// harmonics stop at 14 kHz) are a small part of what the plain waves had.
+TEST(Synth, HighSquareAndSawNotesDoNotAlias) {
+    struct Case {
+        const char* wave;
+        const char* hz;
+        double plainShare;  // of the energy above 16 kHz, measured on the plain waves
+    };
+    for (const Case c : {Case{"square", "2093", 0.0267}, Case{"square", "4699", 0.0463},
+                         Case{"saw", "2093", 0.0436}}) {
+        const Mono s = readOne(std::string("effect hi\nwave ") + c.wave + "\nlength 0.3\npitch " + c.hz + " " + c.hz +
+                                           "\nenvelope 0.001 0.001 1 0.001\n",
+                                       "hi");
+        EXPECT_LT(shareAbove(s.samples, 2000, 4096, 16000), c.plainShare / 4) << c.wave << " " << c.hz;
+    }
+}
+
+// A thin square wave carries no offset: its mean is zero, so it starts and stops without a thump.
+TEST(Synth, ThinSquareWaveHasNoOffset) {
+    const Mono s =
+        readOne("effect thin\nwave square\nduty 0.125\nlength 1\npitch 441 441\nenvelope 0.001 0.001 1 0.001\n", "thin");
+    double sum = 0;
+    for (std::size_t i = 0; i < 44100; ++i) sum += s.samples[i];
+    EXPECT_NEAR(sum / 44100, 0, 0.01);
+}
+
 }  // namespace
 }  // namespace sr
