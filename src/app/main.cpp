@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     if (!cl->tiledTypesFile.empty()) return sr::writeTiledObjectTypes(cl->tiledTypesFile, std::cout);
     // Every file the run writes is tried before it starts, so that a run never ends in an
     // output it cannot write.
-    for (const std::string* output : {&cl->recordFile, &cl->traceFile, &cl->logFile, &cl->screenshotFile})
+    for (const std::string* output : {&cl->recordFile, &cl->traceFile, &cl->logFile, &cl->screenshotFile, &cl->mixFile})
         if (!output->empty())
             if (const std::string problem = sr::outputProblem(*output); !problem.empty()) {
                 std::fprintf(stderr, "sparkrun: %s\n", problem.c_str());
