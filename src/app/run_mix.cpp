@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/run_headless.h"
+#include "platform/asset_location.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/audio_mixer.h"
@@ -22,7 +23,7 @@ constexpr double kTailSeconds = 1.5;
 int runMix(RunDriver& driver, Game& game, LevelScenes& levels, Log& log, const std::string& wavFile) {
     AssetLibrary assets;
     try {
-        assets = AssetLibrary::load(SPARKRUN_ASSETS_DIR);
+        assets = AssetLibrary::load(assetsFolder());
     } catch (const AssetError& e) {
         std::fprintf(stderr, "sparkrun: %s\n", e.what());
         return 1;

@@ -49,6 +49,7 @@ TEST_P(SoundMix, PlaythroughNeverClips) {
     const int level = GetParam();
     const fs::path scratch = fs::path(::testing::TempDir()) / ("mix-" + std::to_string(level) + "-" + std::to_string(::getpid()));
     fs::remove_all(scratch);
+    fs::create_directories(scratch);
     char replay[16];
     std::snprintf(replay, sizeof replay, "%02d.replay", level);
     const test::GameRun run = test::runGame("--prefs " + (scratch / "prefs").string() + " --replay " +
