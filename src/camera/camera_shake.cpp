@@ -35,6 +35,8 @@ void cameraShake::frame() {
 
 void cameraShake::afterFrame() {
     const float dt = game().time().delta();
+    // Paused, or the window out of focus: the camera holds still, jitter and tilt as they are.
+    if (dt == 0) return;
     Random& random = game().random();
     if (shakeTimeRemaining > 0) {
         shakeTimeRemaining -= dt;

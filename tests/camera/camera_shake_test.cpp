@@ -91,13 +91,26 @@ TEST(CameraShake, KeyKStartsAHardShake) {
     EXPECT_NEAR(rig.shake.tilt(), 22.5f - 3 * 7.5f * dt, 1e-4);
 }
 
+// Paused in the middle of a shake: the camera stands exactly where it was, tilt included,
+// and the shake goes on from there on resume.
 TEST(CameraShake, PausedTimeFreezesTheShake) {
     ShakeRig rig;
     rig.shake.startShake(0.8f, 0.4f);
+    rig.t.step(5);
+    const float left = rig.shake.timeRemaining(), power = rig.shake.power();
+    const Vec3 at = rig.camera.position();
+    const float tilt = rig.camera.rotation();
     rig.t.game.time().setTimeScale(0);
     rig.t.step(30);
-    EXPECT_FLOAT_EQ(rig.shake.timeRemaining(), 0.8f);
-    EXPECT_FLOAT_EQ(rig.shake.power(), 0.4f);
+    EXPECT_FLOAT_EQ(rig.shake.timeRemaining(), left);
+    EXPECT_FLOAT_EQ(rig.shake.power(), power);
+    EXPECT_EQ(rig.camera.position(), at);
+    EXPECT_EQ(rig.camera.rotation(), tilt);
+
+    rig.t.game.time().setTimeScale(1);
+    rig.t.step();
+    EXPECT_LT(rig.shake.timeRemaining(), left);
+    EXPECT_NE(rig.camera.position(), at);
 }
 
 TEST(CameraShake, TheInstanceIsPublishedAtSetUpAndGoesWithTheCamera) {
