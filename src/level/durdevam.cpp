@@ -26,6 +26,9 @@ void durdevam::dur() {
     if (button) button->play();
     for (const Ref<Object>* o : {&solbut, &sagbut, &zipbut, &saldirbut, &muzikbut, &yildizsil1, &yildizsil2, &yildizsil3})
         show(*o, false);
+    // A second pause must not forget what the first one saw.
+    if (!durdu) bossGorunuyordu = bossImage && bossImage->activeSelf();
+    durdu = true;
     show(bossImage, false);
     if (say < kEarlyPause && bikere == 0) {
         show(text, false);
@@ -43,7 +46,8 @@ void durdevam::devam() {
     if (button) button->play();
     for (const Ref<Object>* o : {&solbut, &sagbut, &zipbut, &saldirbut, &muzikbut}) show(*o, true);
     if (durgorunum) durgorunum->enabled = true;
-    show(bossImage, true);
+    if (bossGorunuyordu) show(bossImage, true);
+    durdu = false;
     for (const Ref<Object>* o : {&yildizsil1, &yildizsil2, &yildizsil3}) show(*o, true);
     show(durdurpanel, false);
     const PrefsStore& prefs = game().prefs();

@@ -11,8 +11,8 @@ namespace sr {
 
 // The level's pause controller: `dur` (the pause button) hides the controls and star
 // indicators, silences the music and saws, shows the pause panel and freezes time; `devam`
-// (the resume button) undoes it. Pausing within the level's first second also hides `text`
-// for good.
+// (the resume button) undoes it, bringing the boss display back only if it was up at the
+// pause. Pausing within the level's first second also hides `text` for good.
 class durdevam : public Behaviour {
 public:
     static constexpr float kEarlyPause = 1;
@@ -40,6 +40,8 @@ public:
 
 private:
     int bikere = 0;
+    bool durdu = false;            // paused, and not resumed since
+    bool bossGorunuyordu = false;  // the boss display was up when the level was paused
 };
 
 }  // namespace sr

@@ -93,6 +93,20 @@ TEST(Pause, FreezesTheLevelAndResumeUndoesIt) {
     }
 }
 
+// The boss display comes back only if it was up when the level was paused: a pause on the way
+// to the arena must not put the bar on screen. Pausing twice keeps what the first pause saw.
+TEST(Pause, ResumeRestoresTheBossDisplayAsItWasAtThePause) {
+    for (bool shown : {false, true}) {
+        PauseRig rig(1, 3, true);
+        rig.pause.bossImage->setActive(shown);
+        rig.t.step();
+        rig.pause.dur();
+        rig.pause.dur();
+        rig.pause.devam();
+        EXPECT_EQ(rig.pause.bossImage->activeSelf(), shown);
+    }
+}
+
 struct ResumeCase {
     int ses;
     int sarki;
