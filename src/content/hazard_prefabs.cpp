@@ -14,6 +14,7 @@
 #include "hazards/route_trace.h"
 #include "hazards/spikes.h"
 #include "hazards/su_script.h"
+#include "level/durdevam.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/sprite.h"
@@ -67,6 +68,8 @@ WaypointMover& addMover(Scene& scene, Object& o, MoverKind kind) {
             o.add<CapsuleCollider>(Vec2{kSawDiameter, kSawDiameter});
             auto& sound = o.add<AudioSource>();
             sound.clip = {"saw"};
+            // The volume a resume gives it, so the saw sounds the same before and after a pause.
+            sound.volume = durdevam::kSawVolume;
             sound.loop = true;
             sound.playOnStart = true;
             return o.add<cilgintestere_script>();

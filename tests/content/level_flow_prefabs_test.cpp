@@ -6,6 +6,7 @@
 #include "content/level_display.h"
 #include "content/level_fixture.h"
 #include "content/level_focus.h"
+#include "core/saved_keys.h"
 #include "level/durdevam.h"
 #include "level/levelyonetimi_script.h"
 #include "level/stopwatch.h"
@@ -52,6 +53,26 @@ TEST(PausePrefab, ThePauseButtonPausesAndResumeGoesOn) {
     EXPECT_FALSE(pause->durdurpanel->activeSelf());
     EXPECT_TRUE(display(level).left->activeSelf());
     EXPECT_NE(buttonNamed(level.t.scene(), "pause"), nullptr);
+}
+
+// The saws of a shipped level play as loud before the first pause as after it.
+TEST(PausePrefab, SawsPlayAtTheSameVolumeBeforeAndAfterAPause) {
+    LevelScenes levels(defaultLevelFolder(), gamePrefabs());
+    test::TestGame t(5, [&](Scene& s) { levels.build(s); });
+    t.prefs.set(keys::ses, 1);
+    t.step();
+    auto* pause = [&]() -> durdevam* {
+        for (auto& o : t.scene().objects())
+            if (auto* p = o->get<durdevam>()) return p;
+        return nullptr;
+    }();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_FALSE(pause->testereler.empty());
+    const float before = pause->testereler.front()->volume;
+    EXPECT_GT(before, 0);
+    pause->dur();
+    pause->devam();
+    for (const auto& saw : pause->testereler) EXPECT_EQ(saw->volume, before);
 }
 
 TEST(PausePrefab, PausingEarlyHidesTheLevelBanner) {
