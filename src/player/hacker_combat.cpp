@@ -14,7 +14,9 @@ constexpr float kCoolDown = 1;
 constexpr float kShockLabelTime = 0.5f;
 constexpr float kNoGoldTime = 1;
 constexpr Vec2 kShockOffset{1.8f, -0.875f};
-constexpr float kDustBelowY = -5.7f;
+// A shot fired with the feet within half a unit of the levels' ground line (y 0; the centre
+// stands 1.5 above the feet) kicks up dust.
+constexpr float kDustBelowY = 2;
 constexpr float kRecoil = 0.05f;
 constexpr std::int64_t kVibrationMs = 700;
 constexpr float kDeathTilt = 25;

@@ -112,9 +112,10 @@ TEST(HackerAttack, ARefusalHidesTheBannerAndWorksWithoutIt) {
 }
 
 TEST(HackerAttack, FacingLeftShootsLeftWithNoRecoilOrDust) {
-    GoldLevel level(15, {0, -8, 0});  // low down, where a right-facing shot raises dust
+    GoldLevel level(15);  // on the ground, where a right-facing shot raises dust
+    ASSERT_TRUE(level.settle());
+    level.game.stepSeconds(1);  // the dust of the first touch has cleared
     level.hackerObject().setLocalScale({-1, 1, 1});
-    level.game.step();
     const Vec3 at = level.position();
     level.fire();
     EXPECT_EQ(level.prefs().get(keys::sokyonu), -1);
@@ -125,18 +126,33 @@ TEST(HackerAttack, FacingLeftShootsLeftWithNoRecoilOrDust) {
     for (auto& o : level.scene().objects()) EXPECT_NE(o->name, "dust");
 }
 
-TEST(HackerAttack, FacingRightLowDownRaisesDustBelowTheHacker) {
-    GoldLevel level(15, {0, -8, 0});
-    level.game.step();
-    ASSERT_LT(level.position().y, -5.7f);
-    level.fire();
-    Object* dust = nullptr;
-    for (auto& o : level.scene().objects())
-        if (o->name == "dust") dust = o.get();
-    ASSERT_NE(dust, nullptr);
-    // The recoil keeps y and takes 0.05 off x; the dust sits where the hacker stood.
-    EXPECT_FLOAT_EQ(dust->position().y, level.position().y - 1.5f);
-    EXPECT_FLOAT_EQ(dust->position().x, level.position().x + 0.05f);
+// Facing right, a shot fired with the feet near the ground line (y 0) raises dust where the
+// hacker stood; one fired as high as a ledge or a jump does not.
+TEST(HackerAttack, FacingRightNearTheGroundRaisesDustBelowTheHacker) {
+    struct Case {
+        const char* name;
+        float feet;  // above the ground line at the shot
+        bool dust;
+    };
+    for (const Case c : {Case{"standing", 0, true}, Case{"just off the ground", 0.4f, true},
+                         Case{"a ledge high", 2, false}}) {
+        GoldLevel level(15);
+        ASSERT_TRUE(level.settle());
+        level.game.stepSeconds(1);  // the dust of the first touch has cleared
+        if (c.feet > 0) {
+            level.hackerObject().setPosition({0, HackerLevel::kStandY + c.feet, 0});
+            level.body().setVelocity({0, 0});
+        }
+        level.fire();
+        Object* dust = nullptr;
+        for (auto& o : level.scene().objects())
+            if (o->name == "dust") dust = o.get();
+        ASSERT_EQ(dust != nullptr, c.dust) << c.name;
+        if (!dust) continue;
+        // The recoil keeps y and takes 0.05 off x; the dust sits where the hacker stood.
+        EXPECT_NEAR(dust->position().y, c.feet, 0.05f) << c.name;
+        EXPECT_FLOAT_EQ(dust->position().x, level.position().x + 0.05f) << c.name;
+    }
 }
 
 // The facing holds through the attack loop, even when the steering turns round.
