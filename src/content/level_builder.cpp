@@ -124,6 +124,12 @@ void buildObject(LevelBuild& build, const PrefabRegistry& registry, const MapObj
         ctx.fail("properties not used by \"" + placed.type + "\": " + nameList(unused));
 }
 
+// Everything since `before` goes again, so that a level is built whole or not at all.
+void removeFrom(Scene& scene, std::size_t before) {
+    for (std::size_t i = before; i < scene.objects().size(); ++i) scene.destroy(*scene.objects()[i]);
+    scene.flush();
+}
+
 }  // namespace
 
 void buildLevel(const LevelMap& map, const PrefabRegistry& registry, Scene& scene) {
@@ -141,10 +147,23 @@ void buildLevel(const LevelMap& map, const PrefabRegistry& registry, Scene& scen
             build.mapProperties.fail("properties not used by any part of the level: " + nameList(unused));
         for (const auto& step : build.steps) step.run(LevelLinks(build, step.source));
     } catch (const LevelError&) {
-        for (std::size_t i = before; i < scene.objects().size(); ++i) scene.destroy(*scene.objects()[i]);
-        scene.flush();
+        removeFrom(scene, before);
         throw;
     }
+}
+
+std::vector<std::string> buildCheckedLevel(const LevelMap& map, const PrefabRegistry& registry, Scene& scene) {
+    const std::size_t before = scene.objectCount();
+    std::vector<std::string> problems;
+    try {
+        buildLevel(map, registry, scene);
+    } catch (const LevelError& e) {
+        problems.push_back(e.what());
+    }
+    const std::vector<std::string> broken = registry.check(map);
+    problems.insert(problems.end(), broken.begin(), broken.end());
+    if (!problems.empty()) removeFrom(scene, before);
+    return problems;
 }
 
 }  // namespace sr

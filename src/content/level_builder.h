@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "content/level_map.h"
 #include "content/prefab_registry.h"
 
@@ -12,5 +15,9 @@ class Scene;
 // LevelError; the scene is emptied first, so a level is built whole or not at all. The
 // created hooks are left to the caller (Game runs them after its scene builder).
 void buildLevel(const LevelMap& map, const PrefabRegistry& registry, Scene& scene);
+// Builds the level as buildLevel does and applies the registry's checker rules: every load and
+// the checker hold a level to the same rules. Returns every problem, the build's first; a level
+// with any leaves the scene as it was.
+std::vector<std::string> buildCheckedLevel(const LevelMap& map, const PrefabRegistry& registry, Scene& scene);
 
 }  // namespace sr

@@ -35,18 +35,9 @@ void checkOne(const std::filesystem::path& file, const PrefabRegistry& registry,
         out.push_back(e.what());
         return;
     }
-    try {
-        Scene scene(scratch.game, sceneIndexForFile(file));
-        buildLevel(map, registry, scene);
-    } catch (const LevelError& e) {
-        out.push_back(e.what());
-    }
-    Problems problems(map);
-    for (const auto& object : map.objects)
-        if (const auto* prefab = registry.find(object.type))
-            for (const auto& rule : prefab->rules) rule(map, object, problems);
-    for (const auto& rule : registry.levelRules()) rule(map, problems);
-    out.insert(out.end(), problems.list().begin(), problems.list().end());
+    Scene scene(scratch.game, sceneIndexForFile(file));
+    const std::vector<std::string> problems = buildCheckedLevel(map, registry, scene);
+    out.insert(out.end(), problems.begin(), problems.end());
 }
 
 }  // namespace

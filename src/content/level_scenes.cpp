@@ -55,7 +55,13 @@ void LevelScenes::build(Scene& scene) { buildFrom(levelFile(folder_, scene.index
 
 void LevelScenes::buildFrom(const std::filesystem::path& file, Scene& scene) {
     try {
-        buildLevel(readLevelMap(file), registry_, scene);
+        // A level the checker refuses never plays.
+        const std::vector<std::string> problems = buildCheckedLevel(readLevelMap(file), registry_, scene);
+        if (!problems.empty()) {
+            std::string all = problems.front();
+            for (std::size_t i = 1; i < problems.size(); ++i) all += "\n" + problems[i];
+            throw LevelError(all);
+        }
     } catch (const LevelError& e) {
         scene.game().log().error(e.what());
         failure_ = e.what();

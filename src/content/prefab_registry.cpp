@@ -24,6 +24,15 @@ void PrefabRegistry::addLevelRule(LevelRule rule) { levelRules_.push_back(std::m
 
 void PrefabRegistry::addFixedPart(FixedPart part) { fixedParts_.push_back(std::move(part)); }
 
+std::vector<std::string> PrefabRegistry::check(const LevelMap& map) const {
+    Problems problems(map);
+    for (const auto& object : map.objects)
+        if (const Prefab* prefab = find(object.type))
+            for (const auto& rule : prefab->rules) rule(map, object, problems);
+    for (const auto& rule : levelRules_) rule(map, problems);
+    return problems.list();
+}
+
 const PrefabRegistry::Prefab* PrefabRegistry::find(std::string_view type) const {
     auto it = prefabs_.find(type);
     return it == prefabs_.end() ? nullptr : &it->second;

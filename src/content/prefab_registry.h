@@ -72,11 +72,13 @@ public:
     // Fixed parts are built in the order they were added, before the map's objects.
     void addFixedPart(FixedPart part);
 
+    // What every rule finds wrong with the map, one line each; none for a sound level.
+    std::vector<std::string> check(const LevelMap& map) const;
+
     const Prefab* find(std::string_view type) const;
     // Every registered type, sorted.
     std::vector<std::string> types() const;
     const std::vector<FixedPart>& fixedParts() const { return fixedParts_; }
-    const std::vector<LevelRule>& levelRules() const { return levelRules_; }
 
 private:
     std::map<std::string, Prefab, std::less<>> prefabs_;

@@ -196,7 +196,10 @@ private:
             fail(where, "expected an id of its own; save the map with Tiled to renumber its objects");
 
         const std::string cls = optString(o, "class", where).value_or("");
-        obj.type = cls.empty() ? optString(o, "type", where).value_or("") : cls;
+        const std::string type = optString(o, "type", where).value_or("");
+        if (!cls.empty() && !type.empty() && cls != type)
+            fail(where, "expected one type, found the class \"" + cls + "\" and the type \"" + type + "\"");
+        obj.type = cls.empty() ? type : cls;
         if (obj.type.empty()) fail(where, "expected a type (Class in Tiled): a terrain tag or a prefab name");
         if (o.contains("template")) fail(where, "object templates are not supported; detach the object from its template");
         if (o.contains("gid")) fail(where, "tile objects are not supported; use a point, a rectangle or a polygon");
@@ -296,13 +299,18 @@ private:
     }
 
     void checkReferences() const {
-        auto check = [&](const std::vector<MapProperty>& props, const std::string& where) {
-            for (const auto& p : props)
-                if (const auto* ref = std::get_if<MapRef>(&p.value); ref && *ref && !ids_.count(ref->id))
+        auto check = [&](const std::vector<MapProperty>& props, const std::string& where, int self) {
+            for (const auto& p : props) {
+                const auto* ref = std::get_if<MapRef>(&p.value);
+                if (!ref || !*ref) continue;
+                if (!ids_.count(ref->id))
                     fail(where, "property '" + p.name + "' refers to object " + std::to_string(ref->id) + ", which is not in the map");
+                // A mover that is its own waypoint never moves; a copy of itself draws nothing.
+                if (ref->id == self) fail(where, "property '" + p.name + "' refers to the object itself; expected another object");
+            }
         };
-        check(map_.properties, "map properties");
-        for (const auto& o : map_.objects) check(o.properties, describe(o));
+        check(map_.properties, "map properties", 0);
+        for (const auto& o : map_.objects) check(o.properties, describe(o), o.id);
     }
 
     LevelMap map_;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "content/level_fixture.h"
 #include "content/map_text.h"
 #include "harness/run_game.h"
 #include "platform/temp_folder.h"
@@ -60,6 +61,9 @@ protected:
         f.write("deep.tmj", nestedGroups(20000));
         f.write("huge-polygon.tmj", test::mapText(hugePolygon(100001)));
         f.write("empty.replay", "");
+        f.write("own-waypoint.tmj", test::mapText(std::string(test::LevelFile::kGroundAndHacker) + "," + test::goalObject() +
+                                                  R"(,{"id":5,"type":"cilgintestere","x":160,"y":96,"point":true,"properties":[)"
+                                                  R"({"name":"nokta1","type":"object","value":5},{"name":"nokta2","type":"object","value":902}]})"));
         f.write("afile", "not a folder\n");
         ::mkfifo((f.path() / "pipe").c_str(), 0644);
         std::ofstream(f.path() / "huge.tmj").close();
@@ -100,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"DeepGroupsChecked", "--check-levels @/deep.tmj", 1, "expected group layers nested at most 16 deep"},
         BadInput{"HugePolygonChecked", "--check-levels @/huge-polygon.tmj", 1,
                  "object 3: expected a polygon of at most 256 points, found 100001"},
+        BadInput{"MapTheCheckerRefuses", kRun + "--map @/own-waypoint.tmj", 1,
+                 "@/own-waypoint.tmj: object 5: property 'nokta1' refers to the object itself; expected another object"},
         BadInput{"MapFromDevZero", kRun + "--map /dev/zero", 1, "/dev/zero" + kNotAFile},
         BadInput{"MapFromAPipe", kRun + "--map @/pipe", 1, "@/pipe" + kNotAFile},
         BadInput{"CheckedFromDevZero", "--check-levels /dev/zero", 1, "/dev/zero" + kNotAFile},

@@ -5,7 +5,9 @@
 
 #include "camera/level_triggers.h"
 #include "content/camera_prefabs.h"
+#include "content/level_builder.h"
 #include "content/level_fixture.h"
+#include "content/tiled_reader.h"
 #include "platform/ui_layout.h"
 #include "player/hacker_script.h"
 
@@ -85,12 +87,18 @@ TEST(BoundaryBlock, FarLeftItPutsTheHackerBackOnEveryStepOfTheContact) {
     EXPECT_GT(leftmost, -13.0f);
 }
 
+// Why the checker, and so every load, refuses a block further right: built past the rules, it
+// lets the hacker through.
 TEST(BoundaryBlock, FurtherRightItLetsTheHackerThrough) {
-    test::LevelGame level(2, std::string(kLeftGround) + R"(,{"id":51,"type":"boundaryBlock","x":-320,"y":192,"width":64,"height":96})");
-    Walk walk{level};
-    level.t.step(20);
-    walk.hold("left", 2.5f);
-    EXPECT_LT(walk.hacker.position().x, -12);
+    const test::LevelFile file(2, std::string(kLeftGround) + R"(,{"id":51,"type":"boundaryBlock","x":-320,"y":192,"width":64,"height":96})");
+    test::TestGame t(2, [&](Scene& s) { buildLevel(readLevelMap(file.file()), gamePrefabs(), s); });
+    Object& hacker = *t.scene().findWithTag("hacker");
+    t.step(20);
+    Button* left = buttonNamed(t.scene(), "left");
+    ASSERT_NE(left, nullptr);
+    left->press();
+    t.stepSeconds(2.5f);
+    EXPECT_LT(hacker.position().x, -12);
 }
 
 TEST(SwitchContact, SwitchesItsObjectOnOnceAndRemovesItself) {

@@ -65,7 +65,8 @@ TEST(TiledReader, ReadsEveryPropertyTypeAndTheClassName) {
         {"id":7,"class":"saw","type":"","x":0,"y":0,"point":true,"properties":[
             {"name":"s","type":"string","value":"hi"},{"name":"i","type":"int","value":-4},
             {"name":"f","type":"float","value":2.5},{"name":"b","type":"bool","value":true},
-            {"name":"r","type":"object","value":7},{"name":"none","type":"object","value":0}]})",
+            {"name":"r","type":"object","value":8},{"name":"none","type":"object","value":0}]},
+        {"id":8,"type":"yer","x":0,"y":0,"point":true})",
                                                R"({"name":"canavarSayisi","type":"int","value":3})"),
                                        "m.tmj");
     const MapObject& o = map.objects[0];
@@ -74,7 +75,7 @@ TEST(TiledReader, ReadsEveryPropertyTypeAndTheClassName) {
     EXPECT_EQ(std::get<int>(o.property("i")->value), -4);
     EXPECT_DOUBLE_EQ(std::get<double>(o.property("f")->value), 2.5);
     EXPECT_TRUE(std::get<bool>(o.property("b")->value));
-    EXPECT_EQ(std::get<MapRef>(o.property("r")->value), MapRef{7});
+    EXPECT_EQ(std::get<MapRef>(o.property("r")->value), MapRef{8});
     EXPECT_FALSE(std::get<MapRef>(o.property("none")->value));
     EXPECT_EQ(std::get<int>(map.properties.at(0).value), 3);
 }
@@ -168,6 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "levels/x.tmj: object 3 (saw): property 'nokta1' refers to object 99, which is not in the map"},
         BrokenMap{"dangling from map", mapText("", R"({"name":"boss","type":"object","value":4})"),
                   "levels/x.tmj: map properties: property 'boss' refers to object 4, which is not in the map"},
+        BrokenMap{"own waypoint", mapText(R"({"id":3,"name":"saw","type":"cilgintestere",)" + kPoint + R"(,"properties":[{"name":"nokta1","type":"object","value":3}]})"),
+                  "levels/x.tmj: object 3 (saw): property 'nokta1' refers to the object itself; expected another object"},
+        BrokenMap{"type and class", mapText(R"({"id":3,"type":"yer","class":"tas","x":0,"y":0,"width":32,"height":32})"),
+                  "levels/x.tmj: object 3: expected one type, found the class \"tas\" and the type \"yer\""},
         BrokenMap{"groups nested deeply", nestedGroups(20000),
                   "levels/x.tmj: layer 'g': expected group layers nested at most 16 deep"},
         BrokenMap{"groups nested too deep", nestedGroups(17), "levels/x.tmj: layer 'g': expected group layers nested at most 16 deep"},
