@@ -9,12 +9,22 @@ namespace sr {
 
 void cameraController::created() { instance = this; }
 
+Vec3 cameraController::goalFor(Vec3 t) const {
+    return {t.x + offset.x, std::clamp(t.y + offset.y, kLowestY, kHighestY), t.z + offset.z};
+}
+
 void cameraController::frame() {
     if (!target) return;
-    const Vec3 t = target->position();
-    const Vec3 goal{t.x + offset.x, std::clamp(t.y + offset.y, kLowestY, kHighestY), t.z + offset.z};
+    if (placedVersion != object().transformVersion()) {
+        drawn = object().position();
+        drawnVelocity = velocity;
+    }
     const float dt = game().time().delta();
-    object().setPosition(smoothDamp(object().position(), goal, velocity, damping * dt, dt));
+    object().setPosition(smoothDamp(object().position(), goalFor(target->position()), velocity, damping * dt, dt));
+    const Vec2 t = target->drawnPosition();
+    drawn = smoothDamp(drawn, goalFor({t.x, t.y, target->position().z}), drawnVelocity, damping * dt, dt);
+    object().setDrawnPosition(drawn.xy());
+    placedVersion = object().transformVersion();
 }
 
 }  // namespace sr

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/object.h"
@@ -9,6 +11,9 @@ namespace sr {
 // Moves the camera towards its target each frame with critically damped smoothing. The
 // smoothing time is `damping` frames' worth of frame time, so the camera catches up in a
 // number of frames, whatever their length. Vertically it follows only within a band.
+// The drawing's camera follows the target's drawn position with a smoother of its own, so it
+// glides with the hacker between fixed steps while the game's camera, which the hacker's moves
+// read, stays as it was.
 class cameraController : public Behaviour {
 public:
     // The single camera follow, published when its object is created.
@@ -27,7 +32,14 @@ public:
     Vec3 smoothingVelocity() const { return velocity; }
 
 private:
+    Vec3 goalFor(Vec3 targetAt) const;
+
     Vec3 velocity;
+    Vec3 drawn;
+    Vec3 drawnVelocity;
+    // The camera's transform version after this behaviour last placed it; anything else moving
+    // it starts the drawn camera afresh from there.
+    std::optional<unsigned> placedVersion;
 };
 
 }  // namespace sr

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/game.h"
 #include "platform/scene.h"
 
 namespace sr {
+
+namespace {
+// A step that moves an object further than this is a jump (a respawn), drawn at once.
+constexpr float kLongestBlend = 2;
+}  // namespace
 
 Scene& Component::scene() const { return object_->scene(); }
 
@@ -34,6 +40,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     if (newParent == parent_ || newParent == this) return;
     for (Object* p = newParent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
+    beforeMove();
     const Vec3 worldPos = position();
     const float worldRot = rotation();
     const Vec3 worldScale = lossyScale();
@@ -57,16 +64,19 @@ void Object::setParent(Object* newParent, bool keepWorld) {
 }
 
 void Object::setLocalPosition(Vec3 p) {
+    beforeMove();
     localPosition_ = p;
     transformChanged();
 }
 
 void Object::setLocalRotation(float degrees) {
+    beforeMove();
     localRotation_ = degrees;
     transformChanged();
 }
 
 void Object::setLocalScale(Vec3 s) {
+    beforeMove();
     localScale_ = s;
     transformChanged();
 }
@@ -109,6 +119,39 @@ Vec2 Object::toLocal(Vec2 world) const {
     const Vec3 s = lossyScale();
     const Vec2 unrotated = rotated(world - position().xy(), -rotation());
     return {s.x == 0 ? 0 : unrotated.x / s.x, s.y == 0 ? 0 : unrotated.y / s.y};
+}
+
+void Object::beforeMove() {
+    const std::uint64_t step = scene_->steppingNow_;
+    if (step == 0 || movedInStep_ == step) return;
+    movedInStep_ = step;
+    stepPoses_.from = position().xy();
+    stepPoses_.rotationFrom = rotation();
+    scene_->movedInStep_.push_back(this);
+    for (Object* c : children_) c->beforeMove();
+}
+
+bool Object::blendsSteps() const {
+    return stepPoses_.step != 0 && stepPoses_.step == scene_->fixedSteps_ && stepPoses_.version == transformVersion_ &&
+           (stepPoses_.to - stepPoses_.from).length() <= kLongestBlend;
+}
+
+Vec2 Object::drawnPosition() const {
+    if (drawnAtVersion_ == transformVersion_) return drawnAt_;
+    if (!blendsSteps()) return position().xy();
+    const float share = scene_->game().time().stepShare();
+    return stepPoses_.from + (stepPoses_.to - stepPoses_.from) * share;
+}
+
+float Object::drawnRotation() const {
+    if (!blendsSteps()) return rotation();
+    const float turn = std::remainder(stepPoses_.rotationTo - stepPoses_.rotationFrom, 360.0f);
+    return stepPoses_.rotationFrom + turn * scene_->game().time().stepShare();
+}
+
+void Object::setDrawnPosition(Vec2 p) {
+    drawnAt_ = p;
+    drawnAtVersion_ = transformVersion_;
 }
 
 void Object::transformChanged() {

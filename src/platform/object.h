@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +61,16 @@ public:
     float rotationQuatZ() const;
     float rotationQuatW() const;
 
+    // Where the drawing shows the object: blended between its poses at the ends of the last two
+    // fixed steps by the share of a step the frame has run past the last one (Time::stepShare),
+    // when the last step moved it and nothing has moved it since; elsewhere, where it is. So a
+    // body that the physics moves in 50 Hz steps glides at any display rate.
+    Vec2 drawnPosition() const;
+    float drawnRotation() const;
+    // Shows the object there in this frame, until it next moves (a camera following drawn
+    // positions).
+    void setDrawnPosition(Vec2 p);
+
     // Maps a point from this object's local space to the world and back.
     Vec2 toWorld(Vec2 local) const;
     Vec2 toLocal(Vec2 world) const;
@@ -107,6 +119,9 @@ private:
     Object(Scene& scene, unsigned long long id, std::string name);
     void attach(std::unique_ptr<Component> component);
     void transformChanged();
+    // Keeps the pose before the first move in a fixed step, of this object and its subtree.
+    void beforeMove();
+    bool blendsSteps() const;
     void activationChanged(bool wasActive);
 
     Scene* scene_;
@@ -120,6 +135,17 @@ private:
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     unsigned transformVersion_ = 0;
+    // The poses at the start and the end of the fixed step that last moved the object.
+    struct StepPoses {
+        Vec2 from, to;
+        float rotationFrom = 0, rotationTo = 0;
+        std::uint64_t step = 0;
+        unsigned version = 0;  // the transform version at the step's end
+    };
+    StepPoses stepPoses_;
+    std::uint64_t movedInStep_ = 0;
+    Vec2 drawnAt_;
+    std::optional<unsigned> drawnAtVersion_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

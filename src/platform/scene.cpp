@@ -143,6 +143,7 @@ void Scene::runSetups() {
 void Scene::runFixedStep() {
     using Part = FrameTimings::Part;
     FrameTimings& timings = game_->timings();
+    steppingNow_ = ++fixedSteps_;
     {
         const FrameTimings::Measure m(timings, Part::Setups);
         runSetups();
@@ -158,6 +159,15 @@ void Scene::runFixedStep() {
     }
     const FrameTimings::Measure m(timings, Part::SafePoints);
     flush();
+    steppingNow_ = 0;
+    for (Object* o : movedInStep_) {
+        Object::StepPoses& p = o->stepPoses_;
+        p.to = o->position().xy();
+        p.rotationTo = o->rotation();
+        p.step = fixedSteps_;
+        p.version = o->transformVersion_;
+    }
+    movedInStep_.clear();
 }
 
 void Scene::runFrame() {
@@ -231,6 +241,7 @@ void Scene::flush() {
             for (Object* c : o->children_)
                 if (!gone.contains(c)) c->parent_ = nullptr;
         }
+        if (!movedInStep_.empty()) std::erase_if(movedInStep_, [&gone](Object* o) { return gone.contains(o); });
         std::erase_if(objects_, [&gone](const std::unique_ptr<Object>& o) { return gone.contains(o.get()); });
     }
 }

@@ -115,6 +115,11 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<RunningTask> tasks_;
     std::unique_ptr<PhysicsWorld> physics_;
+    // Fixed steps run so far; while one runs, its number (0 between steps).
+    std::uint64_t fixedSteps_ = 0;
+    std::uint64_t steppingNow_ = 0;
+    // Objects moved in the running step, whose end poses it takes.
+    std::vector<Object*> movedInStep_;
 };
 
 }  // namespace sr

@@ -17,6 +17,11 @@ public:
     // Scaled seconds since the game started.
     double elapsed() const { return elapsed_; }
     bool inFixedStep() const { return inFixedStep_; }
+    // How far the frame has run past the last fixed step, as a share of a step (0 to 1).
+    float stepShare() const {
+        const double share = fixedOwed_ / fixedDelta_;
+        return fixedDelta_ > 0 && share > 0 ? static_cast<float>(share < 1 ? share : 1) : 0;
+    }
 
     // Longest stretch of scaled time that one frame may catch up on with fixed steps.
     static constexpr double kMaxCatchUp = 0.25;

@@ -75,7 +75,7 @@ void WorldPainter::moveParticles(ParticleSystem& system, float scaledDelta) {
         p.position = p.position + p.velocity * scaledDelta;
     }
     std::erase_if(e.particles, [&](const Particle& p) { return p.age >= system.particleLife; });
-    const Vec2 origin = system.object().position().xy();
+    const Vec2 origin = system.object().drawnPosition();
     for (int i = 0; i < births; ++i) e.particles.push_back({origin, random_.insideUnitCircle() * system.speed});
 }
 
@@ -86,8 +86,8 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
     camera_ = {};
     cameraRotation_ = 0;
     if (const Object* cam = scene.findWithTag("MainCamera")) {
-        camera_ = cam->position().xy();
-        cameraRotation_ = cam->rotation();
+        camera_ = cam->drawnPosition();
+        cameraRotation_ = cam->drawnRotation();
     }
     const float perUnit = kCanvasHeight / viewHeight_;
 
@@ -126,7 +126,7 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
             const bool tiled = s->tileArea.x > 0 && s->tileArea.y > 0;
             const float areaW = tiled ? s->tileArea.x * std::fabs(scale.x) * perUnit : w;
             const float areaH = tiled ? s->tileArea.y * std::fabs(scale.y) * perUnit : h;
-            const Vec2 at = canvas(o.position().xy());
+            const Vec2 at = canvas(o.drawnPosition());
             const float reach = areaW + areaH;
             if (at.x + reach < 0 || at.x - reach > kCanvasWidth || at.y + reach < 0 || at.y - reach > kCanvasHeight) continue;
             const SDL_Color tint = sdlColor(flashing(o) ? times(s->tint, kFlashTint) : s->tint);
@@ -134,7 +134,7 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
             SDL_SetTextureAlphaMod(texture, tint.a);
             const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
             // The world turns counterclockwise; SDL turns clockwise on a y-down screen.
-            const float angle = -(o.rotation() - cameraRotation_);
+            const float angle = -(o.drawnRotation() - cameraRotation_);
             if (!tiled) {
                 const SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};
                 SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -168,8 +168,11 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
             if (!mesh) continue;
             const SDL_Color colour = sdlColor(m->color("_Color"));
             std::vector<SDL_Vertex> vertices;
+            const Vec3 scale = o.lossyScale();
+            const Vec2 place = o.drawnPosition();
+            const float turn = o.drawnRotation();
             for (Vec2 v : mesh->vertices) {
-                const Vec2 at = canvas(o.toWorld(v));
+                const Vec2 at = canvas(place + rotated({v.x * scale.x, v.y * scale.y}, turn));
                 vertices.push_back({{at.x, at.y}, colour, {0, 0}});
             }
             const int count = static_cast<int>(vertices.size());
