@@ -148,6 +148,18 @@ bool boxesMeet(WorldBox a, WorldBox b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
+// How far a mover travels on the route the checker traces: to its first waypoint, then out to
+// the last and back, twice.
+float tracedLength(Vec2 start, const std::vector<Vec2>& waypoints) {
+    float legs = 0;
+    for (std::size_t i = 1; i < waypoints.size(); ++i) legs += (waypoints[i] - waypoints[i - 1]).length();
+    return (waypoints.front() - start).length() + 4 * legs;
+}
+
+// About fifty times the longest route of the shipped levels (85): a longer one is a mistake, and tracing
+// it step by step would take the checker (and so every load) seconds.
+constexpr float kLongestTracedRoute = 4000;
+
 // A mover overlapping solid terrain is pushed out of it by the physics on every step, which
 // bumps whoever rides it; resting against terrain is fine.
 PrefabRegistry::ObjectRule clearOfSolidTerrain(MoverKind kind) {
@@ -161,24 +173,45 @@ PrefabRegistry::ObjectRule clearOfSolidTerrain(MoverKind kind) {
             if (!waypoint) return;  // the reader has said what is wrong with it
             waypoints.push_back(waypoint->position);
         }
+        if (waypoints.size() < 2) return;
+        if (const float travelled = tracedLength(mover.position, waypoints); travelled > kLongestTracedRoute) {
+            problems.add(mover, "at " + pointText(mover.position) + ": its route runs " + lengthText(travelled) +
+                                    " to its first waypoint and twice out and back; expected at most " +
+                                    lengthText(kLongestTracedRoute));
+            return;
+        }
         const std::vector<Vec2> trace = traceRoute(mover.position, waypoints, traitsOf(kind), Time().fixedDelta());
-        if (trace.empty()) return;
         const ColliderShape shape = colliderOf(kind);
         const Vec2 reach = shape.kind == ColliderShape::Kind::Disc ? Vec2{shape.half.x, shape.half.x} : shape.half;
-        WorldBox swept{trace.front() - reach, trace.front() + reach};
-        for (Vec2 at : trace) {
-            swept.min = {std::min(swept.min.x, at.x - reach.x), std::min(swept.min.y, at.y - reach.y)};
-            swept.max = {std::max(swept.max.x, at.x + reach.x), std::max(swept.max.y, at.y + reach.y)};
+        // Boxes around runs of steps, so that each terrain object is tested only where the route passes it.
+        constexpr std::size_t kRun = 64;
+        std::vector<WorldBox> runs;
+        for (std::size_t i = 0; i < trace.size(); ++i) {
+            if (i % kRun == 0) runs.push_back({trace[i] - reach, trace[i] + reach});
+            WorldBox& run = runs.back();
+            run.min = {std::min(run.min.x, trace[i].x - reach.x), std::min(run.min.y, trace[i].y - reach.y)};
+            run.max = {std::max(run.max.x, trace[i].x + reach.x), std::max(run.max.y, trace[i].y + reach.y)};
+        }
+        WorldBox swept = runs.front();
+        for (const WorldBox& run : runs) {
+            swept.min = {std::min(swept.min.x, run.min.x), std::min(swept.min.y, run.min.y)};
+            swept.max = {std::max(swept.max.x, run.max.x), std::max(swept.max.y, run.max.y)};
         }
         for (const MapObject& terrain : map.objects) {
-            if (!solidInTheWay(terrain) || !boxesMeet(swept, terrain.bounds())) continue;
+            if (!solidInTheWay(terrain)) continue;
+            const WorldBox bounds = terrain.bounds();
+            if (!boxesMeet(swept, bounds)) continue;
             const std::vector<Vec2> outline = terrain.worldOutline();
             float deepest = 0;
             Vec2 where;
-            for (Vec2 at : trace) {
-                if (!overlapsBy(shape, at, outline, kTouching)) continue;
-                const float depth = reachInto(shape, at, outline);
-                if (depth > deepest) deepest = depth, where = at;
+            for (std::size_t r = 0; r < runs.size(); ++r) {
+                if (!boxesMeet(runs[r], bounds)) continue;
+                for (std::size_t i = r * kRun; i < std::min(trace.size(), (r + 1) * kRun); ++i) {
+                    const Vec2 at = trace[i];
+                    if (!overlapsBy(shape, at, outline, kTouching)) continue;
+                    const float depth = reachInto(shape, at, outline);
+                    if (depth > deepest) deepest = depth, where = at;
+                }
             }
             if (deepest > 0)
                 problems.add(mover, "at " + pointText(mover.position) + ": its collider overlaps \"" + terrain.type + "\" " +

@@ -186,6 +186,24 @@ TEST(HazardPrefabs, AMoverMayRestAgainstSolidTerrainButNotOverlapItAnywhereOnIts
                         }));
 }
 
+// Traced step by step, such a route takes a million steps, each tested against every stone
+// near it: a few such movers kept the checker (and so every load) busy for minutes. It is
+// refused before tracing; a route just within the limit is traced as before.
+TEST(HazardPrefabs, AMoverRouteTooLongToTraceIsRefusedAtOnce) {
+    MapObjects m;
+    m.point("", "hacker", {1, 1});
+    m.rect("ground", "yer", 0, 0, 4, 1);
+    for (int i = 0; i < 200; ++i) m.rect("stone", "tas", 10.0f + i * 100, 20, 1, 1);
+    const int far = m.mover("far saw", "cilgintestere", {10, 3}, {10, 3}, {30000, 3});
+    m.mover("near saw", "cilgintestere", {10, 3}, {10, 3}, {1009, 3});
+
+    std::string f;
+    const auto problems = checkText(m.text(), f);
+    EXPECT_EQ(problems, (std::vector<std::string>{f + ": object " + std::to_string(far) +
+                                                  " (far saw): at (10, 3): its route runs 119960 to its first waypoint and "
+                                                  "twice out and back; expected at most 4000"}));
+}
+
 TEST(HazardPrefabs, ASpikeLauncherNeedsGroundBelowItToTakeItsSpikes) {
     MapObjects m;
     m.point("", "hacker", {1, 1});
