@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "content/game_prefabs.h"
-#include "content/game_scenes.h"
-#include "content/level_scenes.h"
-#include "content/run_report.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/scenes/game_scenes.h"
+#include "content/scenes/level_scenes.h"
+#include "runs/run_report.h"
 #include "platform/game.h"
-#include "platform/headless_device.h"
-#include "platform/local_ads.h"
+#include "platform/local/headless_device.h"
+#include "platform/local/local_ads.h"
 #include "platform/replay.h"
 
 namespace sr::bench {

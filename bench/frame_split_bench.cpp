@@ -7,8 +7,9 @@
 #include <chrono>
 
 #include "bench_runs.h"
-#include "content/soak_monkey.h"
+#include "runs/soak_monkey.h"
 #include "platform/physics.h"
+#include "platform/scene_passes.h"
 
 namespace sr::bench {
 namespace {
@@ -96,7 +97,7 @@ void BM_PhysicsOnly(benchmark::State& state) {
             scene.physics().dispatchContacts();
         }
         const FrameTimings::Measure m(game.timings(), Part::SafePoints);
-        scene.flush();
+        ScenePasses(scene).flush();
     }
     const double whole = std::chrono::duration<double>(Clock::now() - start).count();
     report(state, game.timings(), whole, static_cast<double>(state.iterations()),

@@ -8,6 +8,7 @@
 
 #include "harness/test_game.h"
 #include "platform/physics.h"
+#include "platform/scene_passes.h"
 
 namespace sr {
 namespace {
@@ -82,13 +83,13 @@ void BM_SimulationStep(benchmark::State& state) {
     test::TestGame t;
     buildLevel(t.scene(), false);
     t.ready();
-    t.scene().runSetups();
+    ScenePasses(t.scene()).runSetups();
     for (auto _ : state) {
         const auto start = Clock::now();
         t.scene().physics().step(0.02f);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         t.scene().physics().dispatchContacts();
-        t.scene().flush();
+        ScenePasses(t.scene()).flush();
     }
 }
 BENCHMARK(BM_SimulationStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -97,13 +98,13 @@ void BM_ContactDispatch(benchmark::State& state) {
     test::TestGame t;
     buildLevel(t.scene(), false);
     t.ready();
-    t.scene().runSetups();
+    ScenePasses(t.scene()).runSetups();
     for (auto _ : state) {
         t.scene().physics().step(0.02f);
         const auto start = Clock::now();
         t.scene().physics().dispatchContacts();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        t.scene().flush();
+        ScenePasses(t.scene()).flush();
     }
 }
 BENCHMARK(BM_ContactDispatch)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -113,7 +114,7 @@ void BM_WholeFixedStep(benchmark::State& state) {
     test::TestGame t;
     buildLevel(t.scene(), true);
     t.ready();
-    for (auto _ : state) t.scene().runFixedStep();
+    for (auto _ : state) ScenePasses(t.scene()).runFixedStep();
 }
 BENCHMARK(BM_WholeFixedStep)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/prefs_file.h"
+#include "platform/store/prefs_file.h"
 #include "platform/prefs_store.h"
 
 namespace {

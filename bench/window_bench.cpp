@@ -19,11 +19,11 @@
 #include <string>
 
 #include "bench_runs.h"
-#include "content/soak_monkey.h"
-#include "platform/assets.h"
-#include "platform/audio_mixer.h"
-#include "platform/desktop_device.h"
-#include "platform/window.h"
+#include "runs/soak_monkey.h"
+#include "platform/assets/assets.h"
+#include "platform/sdl/audio_mixer.h"
+#include "platform/sdl/desktop_device.h"
+#include "platform/sdl/window.h"
 
 namespace sr::bench {
 namespace {

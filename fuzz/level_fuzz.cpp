@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "content/game_prefabs.h"
-#include "content/level_builder.h"
-#include "content/level_error.h"
-#include "content/tiled_reader.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/map/level_builder.h"
+#include "content/map/level_error.h"
+#include "content/map/tiled_reader.h"
 #include "harness/test_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

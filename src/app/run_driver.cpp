@@ -3,9 +3,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "content/level_scenes.h"
-#include "content/run_report.h"
-#include "content/tiled_reader.h"
+#include "content/scenes/level_scenes.h"
+#include "runs/run_report.h"
+#include "content/map/tiled_reader.h"
 #include "platform/game.h"
 
 namespace sr {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "content/route_script.h"
+#include "runs/route_script.h"
 #include "platform/replay.h"
 
 namespace sr {

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "app/run_driver.h"
-#include "content/level_scenes.h"
-#include "content/run_report.h"
+#include "content/scenes/level_scenes.h"
+#include "runs/run_report.h"
 #include "platform/game.h"
 
 namespace sr {

@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "app/run_headless.h"
-#include "platform/asset_location.h"
-#include "platform/assets.h"
+#include "platform/assets/asset_location.h"
+#include "platform/assets/assets.h"
 #include "platform/audio.h"
-#include "platform/audio_mixer.h"
+#include "platform/sdl/audio_mixer.h"
 #include "platform/game.h"
 #include "platform/scene.h"
-#include "platform/wav_writer.h"
+#include "platform/assets/wav_writer.h"
 
 namespace sr {
 

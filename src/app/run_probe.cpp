@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/window_run.h"
-#include "content/run_report.h"
+#include "runs/run_report.h"
 #include "core/tags.h"
 #include "platform/object.h"
 #include "platform/prefs_store.h"

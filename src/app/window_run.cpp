@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "app/run_driver.h"
-#include "content/game_scenes.h"
-#include "content/level_focus.h"
-#include "content/level_scenes.h"
-#include "platform/asset_location.h"
-#include "platform/local_ads.h"
+#include "content/scenes/game_scenes.h"
+#include "runs/level_focus.h"
+#include "content/scenes/level_scenes.h"
+#include "platform/assets/asset_location.h"
+#include "platform/local/local_ads.h"
 #include "platform/prefs_store.h"
 
 namespace sr {

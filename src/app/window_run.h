@@ -2,11 +2,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/assets.h"
-#include "platform/audio_mixer.h"
-#include "platform/desktop_device.h"
+#include "platform/assets/assets.h"
+#include "platform/sdl/audio_mixer.h"
+#include "platform/sdl/desktop_device.h"
 #include "platform/game.h"
-#include "platform/window.h"
+#include "platform/sdl/window.h"
 
 namespace sr {
 
@@ -17,7 +17,7 @@ class PrefsStore;
 class RunDriver;
 
 // The game played in a window, one display frame per call, so that the desktop's loop and a
-// browser page's animation frames drive the very same frame (platform/frame_loop.h).
+// browser page's animation frames drive the very same frame (platform/web/frame_loop.h).
 class WindowRun {
 public:
     WindowRun(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels, std::string mapFile,

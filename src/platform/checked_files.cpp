@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/file_system.h"
+#include "platform/store/file_system.h"
 
 namespace sr {
 

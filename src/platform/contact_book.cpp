@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/object.h"
-#include "platform/scene.h"
+#include "platform/scene_passes.h"
 
 namespace sr {
 
@@ -88,7 +88,7 @@ void ContactBook::deliverTo(const Ref<Object>& receiver, const Contact& contact,
     if (!o) return;
     for (const auto& c : o->components())
         if (dynamic_cast<const Behaviour*>(c.get())) {
-            scene_.deliverContact(*o, contact, phase);
+            ScenePasses(scene_).deliverContact(*o, contact, phase);
             return;
         }
 }

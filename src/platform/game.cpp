@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/scene_passes.h"
+
 namespace sr {
 
 Game::Game(GameServices services, std::uint64_t seed) : services_(services), random_(seed) {
@@ -60,7 +62,7 @@ void Game::frame(float unscaledDelta) {
     inFrame_ = true;
     ++frames_;
     time_.frameDelta_ = unscaledDelta;
-    Scene& s = *scene_;
+    ScenePasses s(*scene_);
     using Part = FrameTimings::Part;
     const FrameTimings::Measure whole(timings_, Part::Whole);
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/checked_files.h"
-#include "platform/file_system.h"
+#include "platform/store/file_system.h"
 #include "platform/log.h"
 
 namespace sr {

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/prefs_file.h"
+#include "platform/store/prefs_file.h"
 
 namespace sr {
 

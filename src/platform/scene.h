@@ -65,6 +65,11 @@ public:
     // Level builders call it once the whole scene exists and its references are wired.
     void runCreatedHooks();
 
+private:
+    friend class Object;
+    // What runs the frame and delivers contacts (platform/scene_passes.h); behaviours cannot.
+    friend class ScenePasses;
+
     // The passes of one frame, run by Game in order.
     void runSetups();
     void runFixedStep();
@@ -78,8 +83,6 @@ public:
     // Delivers a contact to the live behaviours of `receiver` (used by the physics world).
     void deliverContact(Object& receiver, const Contact& contact, ContactPhase phase);
 
-private:
-    friend class Object;
     void registerComponent(Component& c);
     void markDestroyed(Object& object);
     void activated(Object& object);

@@ -4,8 +4,8 @@
 
 #include "bosses/boss_combat.h"
 #include "bosses/boss_intro.h"
-#include "content/game_prefabs.h"
-#include "content/level_scenes.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/scenes/level_scenes.h"
 #include "core/saved_keys.h"
 #include "core/tags.h"
 #include "ending/goal_device.h"

@@ -4,7 +4,7 @@
 
 #include "bosses/bullet.h"
 #include "bosses/fire_spring.h"
-#include "content/boss_prefab.h"
+#include "content/prefabs/boss_prefab.h"
 #include "core/saved_keys.h"
 #include "core/tags.h"
 #include "harness/test_game.h"

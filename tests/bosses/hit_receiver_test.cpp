@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/shock_prefab.h"
+#include "content/prefabs/shock_prefab.h"
 #include "core/saved_keys.h"
 #include "bosses/boss_scene.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bosses/soldier_boss.h"
-#include "content/shock_prefab.h"
+#include "content/prefabs/shock_prefab.h"
 #include "core/saved_keys.h"
 #include "bosses/boss_scene.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/level_checker.h"
+#include "content/map/level_checker.h"
 #include "content/level_fixture.h"
 
 namespace sr {

@@ -1,17 +1,17 @@
-#include "content/camera_prefabs.h"
+#include "content/prefabs/camera_prefabs.h"
 
 #include <gtest/gtest.h>
 
 #include "camera/backdrop.h"
 #include "camera/camera_controller.h"
 #include "camera/camera_shake.h"
-#include "content/level_checker.h"
+#include "content/map/level_checker.h"
 #include "content/level_fixture.h"
 #include "level/stopwatch.h"
-#include "platform/assets.h"
+#include "platform/assets/assets.h"
 #include "platform/canvas.h"
 #include "platform/sprite.h"
-#include "platform/world_painter.h"
+#include "platform/sdl/world_painter.h"
 #include "player/hacker_script.h"
 
 namespace sr {

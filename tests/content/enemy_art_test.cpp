@@ -3,17 +3,17 @@
 #include <set>
 #include <string>
 
-#include "content/effect_prefabs.h"
-#include "content/game_prefabs.h"
-#include "content/hazard_prefabs.h"
-#include "content/level_scenes.h"
+#include "content/prefabs/effect_prefabs.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/prefabs/hazard_prefabs.h"
+#include "content/scenes/level_scenes.h"
 #include "enemies/falling_enemies.h"
 #include "enemies/kupadam.h"
 #include "enemies/polis_script.h"
 #include "enemies/robo_script.h"
 #include "harness/test_game.h"
 #include "hazards/su_script.h"
-#include "platform/assets.h"
+#include "platform/assets/assets.h"
 #include "platform/ui.h"
 
 namespace sr {

@@ -1,13 +1,13 @@
-#include "content/enemy_prefabs.h"
+#include "content/prefabs/enemy_prefabs.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <unistd.h>
 
-#include "content/game_prefabs.h"
-#include "content/level_checker.h"
-#include "content/level_scenes.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/map/level_checker.h"
+#include "content/scenes/level_scenes.h"
 #include "content/map_text.h"
 #include "enemies/hit_receivers.h"
 #include "harness/test_game.h"

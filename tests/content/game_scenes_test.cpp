@@ -1,9 +1,9 @@
-#include "content/game_scenes.h"
+#include "content/scenes/game_scenes.h"
 
 #include <gtest/gtest.h>
 
-#include "content/game_prefabs.h"
-#include "content/level_scenes.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/scenes/level_scenes.h"
 #include "harness/test_game.h"
 #include "menu/anamenuyonetici.h"
 

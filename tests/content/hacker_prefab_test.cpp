@@ -1,4 +1,4 @@
-#include "content/hacker_prefab.h"
+#include "content/prefabs/hacker_prefab.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "content/hazard_prefabs.h"
+#include "content/prefabs/hazard_prefabs.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "content/game_prefabs.h"
-#include "content/level_checker.h"
-#include "content/level_scenes.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/map/level_checker.h"
+#include "content/scenes/level_scenes.h"
 #include "content/map_text.h"
 #include "core/tags.h"
 #include "harness/test_game.h"

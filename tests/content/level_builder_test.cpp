@@ -1,12 +1,12 @@
-#include "content/level_builder.h"
+#include "content/map/level_builder.h"
 
 #include <gtest/gtest.h>
 
-#include "content/hazard_prefabs.h"
-#include "content/level_error.h"
+#include "content/prefabs/hazard_prefabs.h"
+#include "content/map/level_error.h"
 #include "content/map_text.h"
-#include "content/terrain_prefabs.h"
-#include "content/tiled_reader.h"
+#include "content/prefabs/terrain_prefabs.h"
+#include "content/map/tiled_reader.h"
 #include "harness/test_game.h"
 #include "platform/physics.h"
 

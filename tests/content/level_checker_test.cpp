@@ -1,13 +1,13 @@
-#include "content/level_checker.h"
+#include "content/map/level_checker.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "content/level_rules.h"
+#include "content/map/level_rules.h"
 #include "content/map_text.h"
-#include "content/terrain_prefabs.h"
+#include "content/prefabs/terrain_prefabs.h"
 #include "harness/run_game.h"
 
 namespace sr {

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include "content/game_prefabs.h"
-#include "content/level_scenes.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/scenes/level_scenes.h"
 #include "content/map_text.h"
 #include "harness/test_game.h"
 

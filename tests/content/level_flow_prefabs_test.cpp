@@ -1,11 +1,11 @@
-#include "content/level_flow_prefabs.h"
+#include "content/prefabs/level_flow_prefabs.h"
 
 #include <gtest/gtest.h>
 
-#include "content/level_checker.h"
-#include "content/level_display.h"
+#include "content/map/level_checker.h"
+#include "content/prefabs/level_display.h"
 #include "content/level_fixture.h"
-#include "content/level_focus.h"
+#include "runs/level_focus.h"
 #include "core/saved_keys.h"
 #include "level/durdevam.h"
 #include "level/levelyonetimi_script.h"

@@ -1,11 +1,11 @@
-#include "content/level_scenes.h"
+#include "content/scenes/level_scenes.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "content/game_prefabs.h"
-#include "content/level_checker.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/map/level_checker.h"
 #include "content/level_fixture.h"
 #include "content/map_text.h"
 #include "harness/test_game.h"

@@ -3,12 +3,12 @@
 #include <set>
 #include <string>
 
-#include "content/main_menu.h"
-#include "content/menu_art.h"
+#include "content/scenes/main_menu.h"
+#include "content/art/menu_art.h"
 #include "harness/test_game.h"
 #include "menu/anamenuyonetici.h"
 #include "menu/kelebekAnaMenu.h"
-#include "platform/assets.h"
+#include "platform/assets/assets.h"
 
 namespace sr {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/main_menu.h"
+#include "content/scenes/main_menu.h"
 #include "harness/test_game.h"
 #include "platform/canvas.h"
 #include "platform/ui_layout.h"

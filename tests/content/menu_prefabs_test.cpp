@@ -1,15 +1,15 @@
-#include "content/menu_prefabs.h"
+#include "content/prefabs/menu_prefabs.h"
 
 #include <gtest/gtest.h>
 
-#include "content/game_prefabs.h"
-#include "content/level_builder.h"
-#include "content/level_display.h"
-#include "content/level_error.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/map/level_builder.h"
+#include "content/prefabs/level_display.h"
+#include "content/map/level_error.h"
 #include "content/map_text.h"
-#include "content/player_prefabs.h"
-#include "content/terrain_prefabs.h"
-#include "content/tiled_reader.h"
+#include "content/prefabs/player_prefabs.h"
+#include "content/prefabs/terrain_prefabs.h"
+#include "content/map/tiled_reader.h"
 #include "harness/test_game.h"
 #include "menu/music_buttons.h"
 #include "platform/audio.h"

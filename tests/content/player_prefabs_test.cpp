@@ -1,13 +1,13 @@
-#include "content/player_prefabs.h"
+#include "content/prefabs/player_prefabs.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "content/game_prefabs.h"
-#include "content/level_checker.h"
-#include "content/level_display.h"
-#include "content/level_scenes.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/map/level_checker.h"
+#include "content/prefabs/level_display.h"
+#include "content/scenes/level_scenes.h"
 #include "content/map_text.h"
 #include "harness/test_game.h"
 #include "player/hacker_script.h"

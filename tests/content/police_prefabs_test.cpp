@@ -1,4 +1,4 @@
-#include "content/police_prefabs.h"
+#include "content/prefabs/police_prefabs.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include "camera/fog.h"
-#include "content/game_prefabs.h"
-#include "content/level_checker.h"
-#include "content/level_display.h"
-#include "content/level_scenes.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/map/level_checker.h"
+#include "content/prefabs/level_display.h"
+#include "content/scenes/level_scenes.h"
 #include "content/map_text.h"
 #include "core/tags.h"
 #include "enemies/polis_script.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "content/game_prefabs.h"
-#include "content/level_checker.h"
-#include "content/level_scenes.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/map/level_checker.h"
+#include "content/scenes/level_scenes.h"
 #include "content/map_text.h"
-#include "content/tiled_reader.h"
+#include "content/map/tiled_reader.h"
 #include "harness/test_game.h"
-#include "platform/assets.h"
+#include "platform/assets/assets.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
 

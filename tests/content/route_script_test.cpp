@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "content/level_fixture.h"
-#include "content/route_script.h"
-#include "content/run_report.h"
+#include "runs/route_script.h"
+#include "runs/run_report.h"
 #include "platform/ui.h"
 
 namespace sr {

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "camera/level_triggers.h"
-#include "content/camera_prefabs.h"
-#include "content/level_builder.h"
+#include "content/prefabs/camera_prefabs.h"
+#include "content/map/level_builder.h"
 #include "content/level_fixture.h"
-#include "content/tiled_reader.h"
+#include "content/map/tiled_reader.h"
 #include "platform/ui_layout.h"
 #include "player/hacker_script.h"
 

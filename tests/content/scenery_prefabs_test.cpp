@@ -1,4 +1,4 @@
-#include "content/scenery_prefabs.h"
+#include "content/prefabs/scenery_prefabs.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "camera/leaves.h"
 #include "camera/level_triggers.h"
 #include "camera/small_scenery.h"
-#include "content/level_checker.h"
+#include "content/map/level_checker.h"
 #include "content/level_fixture.h"
 #include "level/short_texts.h"
 

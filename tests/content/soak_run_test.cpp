@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "content/game_prefabs.h"
-#include "content/game_scenes.h"
-#include "content/level_scenes.h"
-#include "content/run_report.h"
-#include "content/soak_monkey.h"
-#include "content/soak_run.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/scenes/game_scenes.h"
+#include "content/scenes/level_scenes.h"
+#include "runs/run_report.h"
+#include "runs/soak_monkey.h"
+#include "runs/soak_run.h"
 #include "harness/run_game.h"
 #include "harness/test_game.h"
 

@@ -1,11 +1,11 @@
-#include "content/tiled_object_types.h"
+#include "content/map/tiled_object_types.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "content/game_prefabs.h"
+#include "content/prefabs/game_prefabs.h"
 #include "harness/run_game.h"
 
 namespace sr {

@@ -1,4 +1,4 @@
-#include "content/tiled_reader.h"
+#include "content/map/tiled_reader.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "content/level_error.h"
+#include "content/map/level_error.h"
 #include "content/map_text.h"
 #include "platform/temp_folder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "content/goal_device_prefab.h"
+#include "content/prefabs/goal_device_prefab.h"
 #include "ending/sonlevelozel.h"
 #include "ending/teknolojikalet_scripti.h"
 #include "level/stopwatch.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "content/goal_device_prefab.h"
+#include "content/prefabs/goal_device_prefab.h"
 #include "ending/goal_scene.h"
-#include "platform/headless_device.h"
+#include "platform/local/headless_device.h"
 
 namespace sr {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "camera/camera_shake.h"
-#include "content/enemy_prefabs.h"
-#include "content/shock_prefab.h"
+#include "content/prefabs/enemy_prefabs.h"
+#include "content/prefabs/shock_prefab.h"
 #include "enemies/hit_receivers.h"
 #include "enemies/walking_enemy.h"
 #include "player/hacker_level.h"

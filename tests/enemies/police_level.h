@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "camera/camera_shake.h"
-#include "content/level_flow_panels.h"
-#include "content/police_prefabs.h"
+#include "content/prefabs/level_flow_panels.h"
+#include "content/prefabs/police_prefabs.h"
 #include "enemies/polis_script.h"
 #include "level/stopwatch.h"
 #include "player/hacker_level.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/hazard_prefabs.h"
+#include "content/prefabs/hazard_prefabs.h"
 #include "enemies/police_level.h"
 #include "hazards/spikes.h"
 

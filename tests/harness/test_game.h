@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "platform/game.h"
-#include "platform/headless_device.h"
-#include "platform/local_ads.h"
+#include "platform/local/headless_device.h"
+#include "platform/local/local_ads.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
 

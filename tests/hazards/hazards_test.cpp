@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/hazard_prefabs.h"
+#include "content/prefabs/hazard_prefabs.h"
 #include "hazards/movers.h"
 #include "hazards/spikes.h"
 #include "hazards/su_script.h"

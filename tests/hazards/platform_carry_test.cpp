@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/hazard_prefabs.h"
+#include "content/prefabs/hazard_prefabs.h"
 #include "hazards/movers.h"
 #include "player/hacker_level.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/hazard_prefabs.h"
+#include "content/prefabs/hazard_prefabs.h"
 #include "harness/test_game.h"
 #include "hazards/movers.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "camera/altin_script.h"
-#include "content/game_prefabs.h"
-#include "content/game_scenes.h"
-#include "content/level_scenes.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/scenes/game_scenes.h"
+#include "content/scenes/level_scenes.h"
 #include "core/saved_keys.h"
 #include "harness/test_game.h"
 #include "platform/replay.h"

@@ -4,10 +4,10 @@
 #include <deque>
 #include <filesystem>
 
-#include "content/game_prefabs.h"
-#include "content/game_scenes.h"
-#include "content/level_scenes.h"
-#include "content/run_report.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/scenes/game_scenes.h"
+#include "content/scenes/level_scenes.h"
+#include "runs/run_report.h"
 #include "core/tags.h"
 #include "harness/test_game.h"
 #include "platform/replay.h"

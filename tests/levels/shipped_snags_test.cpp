@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/game_prefabs.h"
-#include "content/level_scenes.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/scenes/level_scenes.h"
 #include "harness/test_game.h"
 #include "platform/physics.h"
 #include "platform/ui.h"

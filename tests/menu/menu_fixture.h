@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/main_menu.h"
+#include "content/scenes/main_menu.h"
 #include "harness/test_game.h"
 #include "menu/anamenuyonetici.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "content/menu_art.h"
-#include "content/music_button.h"
+#include "content/art/menu_art.h"
+#include "content/prefabs/music_button.h"
 #include "harness/test_game.h"
 #include "menu/music_buttons.h"
 #include "platform/audio.h"

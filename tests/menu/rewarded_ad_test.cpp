@@ -1,8 +1,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "content/hacker_prefab.h"
-#include "content/level_display.h"
+#include "content/prefabs/hacker_prefab.h"
+#include "content/prefabs/level_display.h"
 #include "core/tags.h"
 #include "menu/menu_settings.h"
 #include "menu_fixture.h"

@@ -1,4 +1,4 @@
-#include "platform/ad_panel.h"
+#include "platform/local/ad_panel.h"
 
 #include <gtest/gtest.h>
 

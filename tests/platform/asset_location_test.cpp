@@ -1,4 +1,4 @@
-#include "platform/asset_location.h"
+#include "platform/assets/asset_location.h"
 
 #include <gtest/gtest.h>
 

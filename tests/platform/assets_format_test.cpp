@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "asset_folder.h"
-#include "platform/assets.h"
+#include "platform/assets/assets.h"
 
 namespace sr {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/assets.h"
+#include "platform/assets/assets.h"
 
 namespace sr {
 namespace {

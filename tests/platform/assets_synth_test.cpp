@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "asset_folder.h"
-#include "platform/asset_sounds.h"
-#include "platform/asset_text.h"
+#include "platform/assets/asset_sounds.h"
+#include "platform/assets/asset_text.h"
 
 namespace sr {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/audio_mixer.h"
+#include "platform/sdl/audio_mixer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/desktop_device.h"
+#include "platform/sdl/desktop_device.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "harness/test_game.h"
 #include "platform/log.h"
-#include "platform/window.h"
+#include "platform/sdl/window.h"
 
 namespace sr {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/master_stage.h"
+#include "platform/sdl/master_stage.h"
 
 #include <gtest/gtest.h>
 

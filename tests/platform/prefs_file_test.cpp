@@ -1,4 +1,4 @@
-#include "platform/prefs_file.h"
+#include "platform/store/prefs_file.h"
 
 #include <gtest/gtest.h>
 

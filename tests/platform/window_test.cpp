@@ -1,11 +1,11 @@
-#include "platform/window.h"
+#include "platform/sdl/window.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "harness/test_game.h"
-#include "platform/ad_panel.h"
+#include "platform/local/ad_panel.h"
 #include "platform/graphics.h"
 #include "platform/png_reader.h"
 #include "platform/sprite.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "content/hacker_prefab.h"
-#include "content/level_display.h"
+#include "content/prefabs/hacker_prefab.h"
+#include "content/prefabs/level_display.h"
 #include "core/saved_keys.h"
 #include "core/tags.h"
 #include "harness/test_game.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/hacker_sprites.h"
+#include "content/art/hacker_sprites.h"
 #include "player/hacker_level.h"
 
 namespace sr {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/shock_prefab.h"
+#include "content/prefabs/shock_prefab.h"
 #include "player/firlatilan_script.h"
 #include "player/hacker_level.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/contact_sheet.h"
+#include "platform/assets/contact_sheet.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets.h"
-#include "platform/wav_writer.h"
+#include "platform/assets/assets.h"
+#include "platform/assets/wav_writer.h"
 
 namespace {
 

@@ -3,12 +3,14 @@
 # the page around it.
 
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/tools/web)
+# The script the game itself calls lives with the engine's browser backend.
+set(WEB_PAGE_SCRIPT ${CMAKE_SOURCE_DIR}/src/platform/web/page.js)
 
 # USE_SDL=0 keeps emscripten's built-in SDL 1 headers and its SDL 2 port out: we link
 # Debian's SDL2 built by tools/web/deps.sh. compat/ fills two gaps of this emscripten's C++
 # library (coroutine names, floating-point from_chars).
 set(WEB_COMPILE_OPTIONS -sUSE_SDL=0 -fexceptions -Wno-deprecated-experimental-coroutine)
-foreach(target sparkrun_platform sparkrun_game sparkrun)
+foreach(target ${SPARKRUN_TARGETS})
   target_compile_options(${target} PRIVATE ${WEB_COMPILE_OPTIONS})
   target_include_directories(${target} SYSTEM BEFORE PRIVATE ${WEB_DIR}/compat)
 endforeach()
@@ -30,7 +32,7 @@ target_link_options(sparkrun PRIVATE
   -lidbfs.js
   --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets
   --shell-file ${WEB_DIR}/shell.html
-  --pre-js ${WEB_DIR}/page.js)
+  --pre-js ${WEB_PAGE_SCRIPT})
 # The packed assets are made at link time, so a changed asset relinks.
 file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_property(TARGET sparkrun APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/shell.html ${WEB_DIR}/page.js ${WEB_ASSETS})
+set_property(TARGET sparkrun APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/shell.html ${WEB_PAGE_SCRIPT} ${WEB_ASSETS})

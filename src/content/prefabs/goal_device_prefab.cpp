@@ -1,0 +1,177 @@
+#include "content/prefabs/goal_device_prefab.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/art/ending_art.h"
+#include "content/prefabs/ui_pieces.h"
+#include "core/tags.h"
+#include "ending/firework_rocket.h"
+#include "ending/sonlevelozel.h"
+#include "ending/teknolojikalet_scripti.h"
+#include "platform/audio.h"
+#include "platform/physics.h"
+#include "platform/sprite.h"
+
+namespace sr {
+
+namespace {
+
+constexpr Vec2 kDeviceSize{2, 2.5f};
+constexpr int kDeviceOrder = 1;
+constexpr int kRocketOrder = 4;
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBottom{0.5f, 1};
+constexpr int kPanelOrder = 30;
+constexpr int kCreditsOrder = 5;  // under the controls, which stay over the credits
+constexpr int kArt = 3;           // canvas pixels per art pixel of a panel or button
+
+// Where the rockets start, from the device, and how high their frames take them at 60
+// frames a second (0.25 a frame for about a second), where the bursts wait.
+struct RocketPlace {
+    float x;
+    bool burst;
+};
+constexpr RocketPlace kRockets[] = {{-4, true}, {-2, false}, {0, true}, {2, false}, {4, true}};
+constexpr float kRocketStartY = -1;
+constexpr float kBurstHeight = 15;
+
+Object& deviceObject(Scene& scene, Vec3 position) {
+    Object& o = scene.create("teknolojik_alet");
+    o.tag = std::string(tags::teknolojik_alet);
+    o.setPosition(position);
+    auto& drawer = o.add<SpriteDrawer>();
+    drawer.sprite = ending_art::kDevice;
+    drawer.sortingOrder = kDeviceOrder;
+    // Driven by its swing, so it is a kinematic body with a trigger.
+    o.add<Body>(BodyType::Kinematic);
+    o.add<BoxCollider>(kDeviceSize).setTrigger(true);
+    o.add<AudioSource>().clip = {ending_art::kDeviceChime};
+    return o;
+}
+
+// The rockets go up from below the device; three of them leave a burst in the sky.
+Object& fireworks(Scene& scene, Vec3 at) {
+    Object& root = scene.create("fisek");
+    root.setPosition(at);
+    int colour = 0;
+    for (const RocketPlace& place : kRockets) {
+        const std::string name = ending_art::kRocketColours[colour++ % 3];
+        Object& rocket = scene.create("rocket " + name, &root);
+        rocket.setLocalPosition({place.x, kRocketStartY, 0});
+        rocket.setLocalScale({FireworkRocket::kScale, FireworkRocket::kScale, FireworkRocket::kScale});
+        auto& drawer = rocket.add<SpriteDrawer>();
+        drawer.sprite = ending_art::rocket(name).front();
+        drawer.sortingOrder = kRocketOrder;
+        drawer.unitsPerPixel = ending_art::kUnitsPerPixel / FireworkRocket::kScale;
+        rocket.add<AudioSource>().clip = {ending_art::kFirework};
+        if (place.burst) {
+            Object& burst = scene.create("burst " + name, &root);
+            burst.setLocalPosition({place.x, kRocketStartY + kBurstHeight, 0});
+            auto& picture = burst.add<SpriteDrawer>();
+            picture.sprite = ending_art::burst(name);
+            picture.sortingOrder = kRocketOrder;
+            burst.setActive(false);
+            auto& r = rocket.add<deneme_havaifisek>();
+            r.anim.sprites = ending_art::rocket(name);
+            r.fisek = burst;
+        } else {
+            rocket.add<sonfisek>().anim.sprites = ending_art::rocket(name);
+        }
+    }
+    root.setActive(false);
+    return root;
+}
+
+// Its buttons ("next", "retry", "menu") are the level manager's to bind.
+Object& completionPanel(Scene& scene, const std::string& title) {
+    Image& panel = ui::picture(scene, "denemeler", nullptr, {kCentre, {}, {128 * kArt * 1.25f, 96 * kArt * 1.25f}, kPanelOrder},
+                               ending_art::kCompletePanel);
+    Object& root = panel.object();
+    ui::swallowTaps(panel);
+    ui::label(scene, "title", &root, {kCentre, {0, -110}, {440, 64}, kPanelOrder + 1}, title, 44);
+    float x = -140;
+    for (const char* name : {"retry", "menu", "next"}) {
+        ui::button(scene, name, &root, {kCentre, {x, 70}, {32 * kArt, 32 * kArt}, kPanelOrder + 1}, ending_art::button(name));
+        x += 140;
+    }
+    root.setActive(false);
+    return root;
+}
+
+// 56 s at 30 canvas pixels a second take the text 1680 pixels up: the block starts just below
+// the screen and its last line ends in the upper part of it.
+constexpr const char* kCreditsText =
+    "SPARKRUN\n"
+    "\n"
+    "YOU BEAT THE KNIGHT\n"
+    "AND REACHED THE LAST DEVICE.\n"
+    "\n"
+    "SPRING, AUTUMN AND WINTER\n"
+    "ARE SAFE AGAIN.\n"
+    "\n"
+    "\n"
+    "GAME DESIGN\n"
+    "THE SPARKRUN TEAM\n"
+    "\n"
+    "CODE\n"
+    "THE SPARKRUN TEAM\n"
+    "\n"
+    "PIXEL ART\n"
+    "THE SPARKRUN TEAM\n"
+    "\n"
+    "SOUND AND MUSIC\n"
+    "THE SPARKRUN TEAM\n"
+    "\n"
+    "LEVELS\n"
+    "THE SPARKRUN TEAM\n"
+    "\n"
+    "\n"
+    "EVERY PICTURE, SOUND AND LETTER\n"
+    "OF THIS GAME IS OUR OWN.\n"
+    "\n"
+    "\n"
+    "THE GOBLIN, THE SOLDIER\n"
+    "AND THE KNIGHT WILL BE BACK.\n"
+    "\n"
+    "\n"
+    "\n"
+    "THANK YOU FOR PLAYING";
+constexpr float kCreditsLineHeight = 33;  // canvas pixels a line at font size 36
+
+float creditsHeight() {
+    const std::string text = kCreditsText;
+    return kCreditsLineHeight * static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+}
+
+template <class Device>
+void wireParts(Device& device, Scene& scene, Vec3 position, const std::string& title) {
+    device.fisek = fireworks(scene, position);
+    device.denemeler = completionPanel(scene, title);
+}
+
+}  // namespace
+
+teknolojikalet_scripti& buildGoalDevice(Scene& scene, Vec3 position) {
+    auto& device = deviceObject(scene, position).add<teknolojikalet_scripti>();
+    wireParts(device, scene, position, "LEVEL COMPLETE");
+    return device;
+}
+
+sonlevelozel& buildFinalDevice(Scene& scene, Vec3 position) {
+    auto& device = deviceObject(scene, position).add<sonlevelozel>();
+    wireParts(device, scene, position, "THE END");
+    Image& black = ui::picture(scene, "siyaharkplan", nullptr, {kCentre, {}, {1280, 720}, kCreditsOrder},
+                               ending_art::kCreditsBackdrop, Color{0, 0, 0, 1});
+    black.object().setActive(false);
+    device.siyaharkplan = black.object();
+    // Its top starts at the bottom edge of the screen.
+    const float height = creditsHeight();
+    TextLabel& credits = ui::label(scene, "about_text", nullptr, {kBottom, {0, height / 2}, {1000, height}, kCreditsOrder + 1},
+                                   kCreditsText, 36);
+    credits.object().setActive(false);
+    device.about_text = credits.object();
+    return device;
+}
+
+}  // namespace sr

@@ -1,0 +1,131 @@
+#include "content/prefabs/level_flow_prefabs.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/prefabs/level_display.h"
+#include "content/prefabs/level_flow_panels.h"
+#include "content/scenes/level_scenes.h"
+#include "content/art/scenery_sprites.h"
+#include "core/season.h"
+#include "level/durdevam.h"
+#include "level/levelyonetimi_script.h"
+#include "level/stopwatch.h"
+#include "level/tip_controller.h"
+#include "platform/audio.h"
+#include "platform/scene.h"
+#include "player/hacker_script.h"
+
+namespace sr {
+
+namespace {
+
+const LevelDisplay& displayOf(const LevelLinks& links) {
+    auto* display = links.part("display").get<LevelDisplayParts>();
+    if (!display) links.fail("expected 'display' to be the level display");
+    return display->parts;
+}
+
+void onPress(const Ref<Object>& buttonObject, std::function<void()> handler) {
+    if (!buttonObject) return;
+    if (auto* b = buttonObject->get<Button>()) b->onPress.push_back(std::move(handler));
+}
+
+// The sources of every saw of the level, so that pausing silences them.
+std::vector<Ref<AudioSource>> sawSounds(Scene& scene) {
+    std::vector<Ref<AudioSource>> saws;
+    for (const auto& o : scene.objects())
+        for (AudioSource* a : o->getAll<AudioSource>())
+            if (a->clip.name == scenery_sounds::kSaw) saws.emplace_back(a);
+    return saws;
+}
+
+void addLevelManager(LevelContext& ctx) {
+    Scene& scene = ctx.scene();
+    const int index = scene.index();
+    levelyonetimi_script& manager = buildLevelManager(scene);
+    ctx.publish("levelManager", manager.object());
+    ctx.wire([&manager, index](const LevelLinks& links) {
+        const LevelDisplay& display = displayOf(links);
+        Ref<levelyonetimi_script> m(manager);
+        onPress(display.deathRetry, [m, index] { if (m) m->olumileriseviye(index); });
+        onPress(display.deathMenuReturn, [m] { if (m) m->anamenu(); });
+    });
+}
+
+void addPauseController(LevelContext& ctx) {
+    Scene& scene = ctx.scene();
+    const int index = scene.index();
+    PausePanel panel = buildPausePanel(scene);
+    durdevam& pause = *panel.controller;
+    ctx.publish("pauseController", pause.object());
+    ctx.wire([&scene, &pause, panel, index](const LevelLinks& links) {
+        auto* manager = links.part("levelManager").get<levelyonetimi_script>();
+        Ref<levelyonetimi_script> m(manager);
+        onPress(panel.retry, [m, index] { if (m) m->durDevamileriseviye(index); });
+        onPress(panel.menu, [m] { if (m) m->durDevamileriseviye(0); });
+
+        const LevelDisplay& display = displayOf(links);
+        pause.solbut = display.left;
+        pause.sagbut = display.right;
+        pause.zipbut = display.jump;
+        pause.saldirbut = display.shock;
+        pause.muzikbut = display.music;
+        pause.yildizsil1 = display.starIndicators[0];
+        pause.yildizsil2 = display.starIndicators[1];
+        pause.yildizsil3 = display.starIndicators[2];
+        pause.text = display.levelBanner;
+        if (display.pause) {
+            // Its picture switched off hides the pause button and keeps it from being pressed.
+            Image* picture = display.pause->get<Image>();
+            pause.durgorunum = picture ? picture : &display.pause->add<Image>();
+            onPress(display.pause, [p = Ref<durdevam>(pause)] { if (p) p->dur(); });
+        }
+        if (Object* music = links.findPart("music")) pause.ses = music->get<AudioSource>();
+        pause.bossImage = links.findPart("bossImage");
+        pause.testereler = sawSounds(scene);
+    });
+}
+
+void addStopwatch(LevelContext& ctx) {
+    SeasonStopwatch& watch = buildSeasonStopwatch(ctx.scene());
+    ctx.publish("stopwatch", watch.object());
+    ctx.wire([&watch](const LevelLinks& links) {
+        if (Object* hacker = links.findPart("hacker")) watch.hacker = hacker->get<hacker_script>();
+    });
+}
+
+Object& buildTips(PrefabContext& ctx) {
+    Object& root = ctx.createRoot();
+    TipController& tips = addTipPanels(ctx.scene(), root);
+    ctx.wire([&tips](const LevelLinks& links) {
+        auto* watch = links.part("stopwatch").get<stopWatch>();
+        if (!watch) links.fail("expected a spring level (1 to 10): the tips hold the spring stopwatch");
+        // Held until the last tip is closed, or enabled at set-up when the tips were seen before.
+        watch->setEnabled(false);
+        tips.sw = watch;
+    });
+    return root;
+}
+
+void tipsInSpringOnly(const LevelMap& map, const MapObject& object, Problems& problems) {
+    if (seasonOf(sceneIndexForFile(map.file)) != Season::Spring)
+        problems.add(object, "expected tips only in a spring level (1 to 10)");
+}
+
+}  // namespace
+
+void registerLevelFlowPrefabs(PrefabRegistry& registry) {
+    registry.addFixedPart(addLevelManager);
+    registry.addFixedPart(addPauseController);
+    registry.addFixedPart(addStopwatch);
+    registry.add("tips", PrefabGroup::Flow, buildTips, Shapes::Point);
+    registry.addRule("tips", tipsInSpringOnly);
+    registry.addLevelRule([](const LevelMap& map, Problems& problems) {
+        if (const auto n = map.objectsOfType("tips").size(); n > 1)
+            problems.add("expected at most one \"tips\", found " + std::to_string(n));
+    });
+}
+
+}  // namespace sr

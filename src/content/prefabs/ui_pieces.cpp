@@ -1,0 +1,69 @@
+#include "content/prefabs/ui_pieces.h"
+
+#include <utility>
+
+namespace sr::ui {
+
+namespace {
+constexpr std::string_view kButtonArt = "ui/button/";
+}  // namespace
+
+Object& piece(Scene& scene, std::string name, Object* parent, const Place& place) {
+    Object& o = scene.create(std::move(name), parent);
+    auto& rect = o.add<UiRect>();
+    rect.anchor = place.anchor;
+    rect.offset = place.offset;
+    rect.size = place.size;
+    rect.sortingOrder = place.order;
+    return o;
+}
+
+Image& picture(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite, Color color) {
+    auto& image = piece(scene, std::move(name), parent, place).add<Image>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    return image;
+}
+
+TextLabel& label(Scene& scene, std::string name, Object* parent, const Place& place, std::string text, float fontSize) {
+    auto& l = piece(scene, std::move(name), parent, place).add<TextLabel>();
+    l.text = std::move(text);
+    l.fontSize = fontSize;
+    return l;
+}
+
+TextLabel& levelLabel(Scene& scene, std::string name, Object* parent, const Place& place, std::string text,
+                      float fontSize) {
+    TextLabel& l = label(scene, std::move(name), parent, place, std::move(text), fontSize);
+    l.outline = kTextEdge;
+    return l;
+}
+
+Button& button(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite, std::string caption,
+               Color color) {
+    Image& image = picture(scene, name, parent, place, std::move(sprite), color);
+    Object& o = image.object();
+    auto& b = o.add<Button>();
+    b.name = std::move(name);
+    // Every button picture of the art has its held look beside it.
+    if (image.sprite.name.starts_with(kButtonArt)) b.pressedImage = Sprite{image.sprite.name + "/pressed"};
+    if (!caption.empty()) {
+        auto& l = o.add<TextLabel>();
+        l.text = std::move(caption);
+    }
+    return b;
+}
+
+void swallowTaps(Image& cover) {
+    auto& b = cover.object().add<Button>();
+    b.name = cover.object().name;
+    b.touchMargin = 0;
+}
+
+void bind(Button& button, Behaviour& target, std::string_view method) {
+    button.onPress.push_back([to = Ref<Behaviour>(target), m = std::string(method)] {
+        if (to) to->callByName(m);
+    });
+}
+
+}  // namespace sr::ui

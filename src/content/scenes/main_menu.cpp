@@ -1,0 +1,159 @@
+#include "content/scenes/main_menu.h"
+
+#include "content/scenes/main_menu_parts.h"
+#include "content/art/menu_art.h"
+#include "menu/ads.h"
+#include "menu/anamenumuzik.h"
+#include "menu/kelebekAnaMenu.h"
+#include "menu/twitter.h"
+#include "platform/audio.h"
+
+namespace sr {
+
+namespace main_menu {
+
+Object& page(Scene& scene, const char* name, bool shown) {
+    Object& p = scene.create(name);
+    p.setActive(shown);
+    return p;
+}
+
+void pageTitle(Scene& scene, Object& page, const char* text, float y, Color color) {
+    ui::label(scene, "title", &page, {{0.5f, 0.5f}, {0, y}, {800, 80}, kIconOrder}, text, 56).color = color;
+}
+
+Button& iconButton(Scene& scene, Object& page, anamenuyonetici& m, const char* name, const ui::Place& place,
+                   const char* sprite, const char* handler) {
+    Button& b = ui::button(scene, name, &page, place, Sprite{sprite});
+    ui::bind(b, m, handler);
+    return b;
+}
+
+}  // namespace main_menu
+
+namespace {
+
+using namespace main_menu;
+
+constexpr Vec2 kIconSize = sized(32, 32, menu_art::kButtonScale);
+constexpr Vec2 kWideSize = sized(64, 20, menu_art::kMenuScale);
+constexpr Vec2 kCanvasSize = sized(160, 90, menu_art::kCanvasScale);
+
+Button& wideButton(Scene& scene, Object& page, const char* name, Vec2 offset, const char* sprite, const char* caption) {
+    Button& b = ui::button(scene, name, &page, {{0.5f, 0.5f}, offset, kWideSize, kIconOrder}, Sprite{sprite}, caption);
+    b.object().get<TextLabel>()->fontSize = 40;
+    return b;
+}
+
+// A panel page over the menu's backdrop, with its title and its close button in the corner.
+Object& panelPage(Scene& scene, anamenuyonetici& m, const char* name, const char* sprite, Vec2 pixels,
+                  const char* title, const char* closeName, const char* closeHandler) {
+    Object& p = page(scene, name, false);
+    const Vec2 size = sized(pixels.x, pixels.y, menu_art::kMenuScale);
+    ui::picture(scene, "panel", &p, {{0.5f, 0.5f}, {}, size, kPageOrder}, Sprite{sprite});
+    pageTitle(scene, p, title, -size.y / 2 + 50);
+    const Vec2 corner{size.x / 2 - kIconSize.x / 2 - 10, -size.y / 2 + kIconSize.y / 2 + 10};
+    iconButton(scene, p, m, closeName, {{0.5f, 0.5f}, corner, kIconSize, kIconOrder}, menu_art::closeButton, closeHandler);
+    return p;
+}
+
+void buildSounds(Scene& scene, anamenuyonetici& m) {
+    Object& music = scene.create("muzik");
+    auto& source = music.add<AudioSource>();
+    source.clip = AudioClip{menu_art::menuMusic};
+    source.loop = true;
+    source.playOnStart = true;
+    music.add<anamenumuzik>();
+    m.muzik = source;
+
+    auto& click = scene.create("tik").add<AudioSource>();
+    click.clip = AudioClip{menu_art::click};
+    m.sesEfecti = click;
+}
+
+void buildMainPage(Scene& scene, anamenuyonetici& m) {
+    Object& p = page(scene, "anamenu", true);
+    m.anamenu = p;
+    ui::picture(scene, "title", &p, {{0.5f, 0.22f}, {}, sized(132, 30, menu_art::kMenuScale), kPageOrder},
+                Sprite{menu_art::title});
+    ui::bind(wideButton(scene, p, "start", {0, 40}, menu_art::goButton, "START"), m, "startbuttonu");
+    iconButton(scene, p, m, "options", {{0.5f, 0.5f}, {-70, 190}, kIconSize, kPageOrder}, menu_art::optionsButton,
+               "optionbutton");
+    iconButton(scene, p, m, "about", {{0.5f, 0.5f}, {70, 190}, kIconSize, kPageOrder}, menu_art::aboutButton,
+               "aboutbutton");
+    iconButton(scene, p, m, "market", {{1, 0}, {-80, 80}, kIconSize, kPageOrder}, menu_art::marketButton, "market");
+
+    Button& link = ui::button(scene, "link", &p, {{0, 1}, {80, -80}, kIconSize, kPageOrder}, Sprite{menu_art::linkButton});
+    ui::bind(link, link.object().add<twitter>(), "Open");
+
+    Image& butterfly = ui::picture(scene, "kelebek", &p, {{0.8f, 0.4f}, {}, sized(14, 12, menu_art::kMenuScale), kIconOrder},
+                                   Sprite{menu_art::butterflyFrames[0]});
+    auto& flight = butterfly.object().add<kelebekAnaMenu>();
+    for (const char* frame : menu_art::butterflyFrames) flight.sa.sprites.push_back(Sprite{frame});
+}
+
+void buildOptionsPage(Scene& scene, anamenuyonetici& m) {
+    Object& p = panelPage(scene, m, "option", menu_art::optionsPanel, {128, 96}, "OPTIONS", "options_back", "optionsolakay");
+    m.option = p;
+    // The captions are the switches' labels; the manager writes them at set-up.
+    Button& sound = wideButton(scene, p, "sound", {0, -20}, menu_art::wideButton, "SOUND : ON");
+    ui::bind(sound, m, "sesackapa");
+    m.sestexti = *sound.object().get<TextLabel>();
+    Button& music = wideButton(scene, p, "music", {0, 110}, menu_art::wideButton, "MUSIC : ON");
+    ui::bind(music, m, "muzikackapa");
+    m.muziktexti = *music.object().get<TextLabel>();
+}
+
+constexpr const char* kAboutText =
+    "SPARKRUN\n\n"
+    "RUN, JUMP AND SHOCK YOUR WAY\n"
+    "THROUGH SPRING, AUTUMN AND WINTER.\n\n"
+    "EVERY SHOCK COSTS 15 GOLD.\n"
+    "KILL ENEMIES TO EARN STARS.\n"
+    "REACH THE DEVICE BEFORE TIME RUNS OUT.\n\n"
+    "MADE BY THE SPARKRUN TEAM\n"
+    "ART, SOUND AND CODE ARE OUR OWN\n\n"
+    "THANK YOU FOR PLAYING";
+
+void buildAboutPage(Scene& scene, anamenuyonetici& m) {
+    Object& p = panelPage(scene, m, "about", menu_art::aboutPanel, {160, 110}, "ABOUT", "about_back", "aboutgerif");
+    m.about = p;
+    // Starts with its first lines showing in the lower half of the panel and rises from there.
+    TextLabel& text = ui::label(scene, "about_text", &p, {{0.5f, 0.5f}, {0, 280}, {760, 600}, kIconOrder}, kAboutText, 28);
+    m.about_text = text.object();
+}
+
+void buildMarket(Scene& scene, anamenuyonetici& m) {
+    Object& p = panelPage(scene, m, "marketUI", menu_art::marketPanel, {128, 96}, "MARKET", "market_back", "marketGeri");
+    m.marketUI = p;
+    ui::picture(scene, "chest", &p, {{0.5f, 0.5f}, {0, -70}, sized(24, 24, menu_art::kMenuScale), kIconOrder},
+                Sprite{menu_art::chest});
+    Button& watch = wideButton(scene, p, "rewarded_ad", {30, 70}, menu_art::goButton, "WATCH");
+    ui::picture(scene, "adIcon", &watch.object(), {{0.5f, 0.5f}, {-190, 70}, sized(20, 16, menu_art::kButtonScale), kIconOrder},
+                Sprite{menu_art::adIcon});
+    TextLabel& status = ui::label(scene, "odulluText", &p, {{0.5f, 0.5f}, {0, 170}, {600, 50}, kIconOrder},
+                                  "WATCH AN AD FOR 100 GOLD", 24);
+
+    // On an object that is always active: the ad service is set up when the menu is built.
+    auto& reklam = scene.create("ads").add<ads>();
+    reklam.odulluBut = watch;
+    reklam.odulluText = status;
+    ui::bind(watch, reklam, "PlayRewardedAd");
+}
+
+}  // namespace
+
+void buildMainMenu(Scene& scene) {
+    auto& m = scene.create("anamenuyonetici").add<anamenuyonetici>();
+    ui::picture(scene, "arkaplan", nullptr, {{0.5f, 0.5f}, {}, kCanvasSize, kBackdropOrder}, Sprite{menu_art::backdrop});
+    buildSounds(scene, m);
+    buildMainPage(scene, m);
+    buildSeasonPages(scene, m);
+    buildOptionsPage(scene, m);
+    buildAboutPage(scene, m);
+    buildMarket(scene, m);
+    buildLoadingScreen(scene, m);
+    buildIntroStory(scene);
+}
+
+}  // namespace sr

@@ -1,0 +1,146 @@
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "platform/assets/asset_font.h"
+#include "platform/assets/asset_sounds.h"
+#include "platform/assets/asset_sprites.h"
+#include "platform/assets/asset_text.h"
+#include "platform/assets/assets.h"
+
+namespace sr {
+
+namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThreads = false;
+#else
+constexpr bool kWorkerThreads = true;
+#endif
+
+// The .txt files under a folder, in a fixed order so that errors and overrides never depend on
+// the file system's listing order.
+std::vector<std::filesystem::path> textFiles(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) throw AssetError(folder.string() + ": folder is missing");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+AssetLibrary AssetLibrary::load(const std::filesystem::path& assetsFolder) {
+    AssetLibrary library;
+
+    const std::filesystem::path art = assetsFolder / "art";
+    const std::filesystem::path palette = art / "palette.txt";
+    SpriteReader sprites;
+    sprites.readPalette(AssetText::read(palette));
+    for (const auto& file : textFiles(art)) {
+        if (file != palette) sprites.readSprites(AssetText::read(file), library);
+    }
+    sprites.finish(library);
+
+    for (const auto& file : textFiles(assetsFolder / "sound")) readSounds(AssetText::read(file), library);
+
+    readFont(AssetText::read(assetsFolder / "font" / "font.txt"), library);
+    return library;
+}
+
+const PixelImage* AssetLibrary::sprite(std::string_view name) const {
+    const auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+int AssetLibrary::frameCount(std::string_view list) const {
+    int n = 0;
+    std::string name;
+    for (;; ++n) {
+        name.assign(list).append("/").append(std::to_string(n));
+        if (!sprites_.count(name)) return n;
+    }
+}
+
+std::vector<std::string> AssetLibrary::frameNames(std::string_view list) const {
+    std::vector<std::string> names;
+    const int n = frameCount(list);
+    for (int i = 0; i < n; ++i) names.push_back(std::string(list) + "/" + std::to_string(i));
+    return names;
+}
+
+SoundSamples stereoSamples(const std::vector<float>& mono, bool loops) { return stereoSamples(mono, mono, loops); }
+
+SoundSamples stereoSamples(const std::vector<float>& left, const std::vector<float>& right, bool loops) {
+    const auto sample = [](float v) {
+        const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767;
+        return static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
+    };
+    SoundSamples out;
+    out.loops = loops;
+    out.samples.reserve(left.size() * SoundSamples::kChannels);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        out.samples.push_back(sample(left[i]));
+        out.samples.push_back(sample(right[i]));
+    }
+    return out;
+}
+
+namespace {
+
+std::shared_future<SoundSamples> already(SoundSamples samples) {
+    std::promise<SoundSamples> ready;
+    ready.set_value(std::move(samples));
+    return ready.get_future().share();
+}
+
+}  // namespace
+
+void AssetLibrary::addSound(std::string name, SoundSamples sound) {
+    sounds_[std::move(name)] = Sound{{}, already(std::move(sound)), true};
+}
+
+void AssetLibrary::addSound(std::string name, SoundRender render) {
+    sounds_[std::move(name)] = Sound{std::move(render), {}, false};
+}
+
+AssetLibrary::Sound* AssetLibrary::findSound(std::string_view name) const {
+    const auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : &it->second;
+}
+
+const SoundSamples* AssetLibrary::sound(std::string_view name) const {
+    Sound* s = findSound(name);
+    if (!s) return nullptr;
+    if (!s->samples.valid()) s->samples = already(std::exchange(s->render, {})(stopRenders_.get_token()));
+    return &s->samples.get();
+}
+
+bool AssetLibrary::hasSound(std::string_view name) const { return findSound(name) != nullptr; }
+
+bool AssetLibrary::soundReady(std::string_view name) const {
+    Sound* s = findSound(name);
+    if (!s) return false;
+    if (!s->samples.valid()) {
+        if (kWorkerThreads) s->samples = std::async(std::launch::async, std::exchange(s->render, {}), stopRenders_.get_token()).share();
+        else if (std::exchange(s->asked, true)) return sound(name) != nullptr;
+        return false;
+    }
+    return s->samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::vector<std::string> AssetLibrary::soundNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, sound] : sounds_) names.push_back(name);
+    return names;
+}
+
+const PixelImage* AssetLibrary::glyph(char c) const {
+    const auto it = glyphs_.find(c);
+    return it == glyphs_.end() ? nullptr : &it->second;
+}
+
+}  // namespace sr

@@ -1,0 +1,158 @@
+#include "platform/assets/synth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/assets/assets.h"
+
+namespace sr {
+
+namespace {
+
+constexpr float kRate = static_cast<float>(AssetLibrary::kSampleRate);
+constexpr float kTwoPi = 6.28318530717958647692f;
+
+float envelopeAt(float t, float held, const Voice& v) {
+    float level;
+    if (t < v.attack) level = t / v.attack;
+    else if (t < v.attack + v.decay) level = 1 - (1 - v.sustain) * (t - v.attack) / v.decay;
+    else level = v.sustain;
+    if (t >= held) {
+        // The release starts from whatever level the note had reached when it was let go.
+        const float atRelease = held < v.attack ? held / v.attack
+                                : held < v.attack + v.decay ? 1 - (1 - v.sustain) * (held - v.attack) / v.decay
+                                                            : v.sustain;
+        level = v.release <= 0 ? 0 : atRelease * std::max(0.0f, 1 - (t - held) / v.release);
+    }
+    return level;
+}
+
+constexpr std::size_t kControlSamples = 32;
+constexpr std::size_t kSineSize = 4096;
+
+float semitones(float s) { return std::exp2(s / 12.0f); }
+
+const std::array<float, kSineSize>& sineTable() {
+    static const std::array<float, kSineSize> table = [] {
+        std::array<float, kSineSize> t{};
+        for (std::size_t i = 0; i < kSineSize; ++i) t[i] = std::sin(kTwoPi * static_cast<float>(i) / kSineSize);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+std::size_t noteSamples(const Note& note, const Voice& voice) {
+    // The small allowance keeps float rounding from adding a sample to an exact length.
+    return static_cast<std::size_t>(std::ceil((note.held + voice.release) * kRate - 1e-3f));
+}
+
+namespace {
+
+// The correction that turns a step of 2 at phase 0 into a band-limited one (PolyBLEP): without
+// it a square or saw wave's steps fold harmonics above half the sample rate back down, which is
+// heard as a rough, off-key hiss on high notes. `step` is the phase advance per sample.
+float polyBlep(float phase, float step) {
+    if (phase < step) {
+        const float t = phase / step;
+        return t + t - t * t - 1;
+    }
+    if (phase > 1 - step) {
+        const float t = (phase - 1) / step;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
+struct Oscillator {
+    float phase = 0;
+    float held = 0;
+    std::uint32_t noise = 1;
+
+    // One sample of the wave, then a step of `increment` periods.
+    template <Wave W>
+    float next(float increment, float duty) {
+        const float step = std::min(increment, 0.5f);
+        float sample;
+        if constexpr (W == Wave::Square) {
+            const float fall = phase - duty < 0 ? phase - duty + 1 : phase - duty;
+            // Less the wave's mean, so thin duties carry no offset that thumps at the start and end.
+            sample = (phase < duty ? 1.0f : -1.0f) + polyBlep(phase, step) - polyBlep(fall, step) - (2 * duty - 1);
+        } else if constexpr (W == Wave::Triangle) sample = 4 * std::fabs(phase - 0.5f) - 1;
+        else if constexpr (W == Wave::Saw) sample = 2 * phase - 1 - polyBlep(phase, step);
+        else if constexpr (W == Wave::Sine) sample = sineTable()[static_cast<std::size_t>(phase * kSineSize) & (kSineSize - 1)];
+        else sample = held;
+        phase += increment;
+        if (phase >= 1) {
+            phase -= std::floor(phase);
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            held = static_cast<float>(noise & 0xFFFF) / 32767.5f - 1;
+        }
+        return sample;
+    }
+};
+
+template <Wave W>
+void renderNote(std::vector<float>& out, std::size_t start, const Note& note, const Voice& v, bool wrap) {
+    const std::size_t count = noteSamples(note, v);
+    Oscillator osc;
+    osc.noise = v.seed ? v.seed : 1;
+    const bool filter = v.lowpassStart > 0;
+    const float length = std::max(1e-6f, note.held + v.release);
+    float filtered = 0;
+    // Pitch, filter and envelope change slowly next to the sample rate: they are worked out at
+    // the edges of short blocks, the envelope interpolated in between.
+    for (std::size_t block = 0; block < count; block += kControlSamples) {
+        const std::size_t n = std::min(kControlSamples, count - block);
+        const float t = static_cast<float>(block) / kRate;
+        const float tEnd = static_cast<float>(block + n) / kRate;
+        float frequency = note.frequency;
+        if (v.bend != 0) frequency *= semitones(v.bend * std::min(1.0f, t / std::max(1e-6f, v.bendTime)));
+        if (v.vibratoDepth != 0) frequency *= semitones(v.vibratoDepth * std::sin(kTwoPi * v.vibratoRate * t));
+        if (note.jumpAt >= 0 && t >= note.jumpAt) frequency *= note.jumpFactor;
+        const float increment = frequency / kRate;
+        float filterCoefficient = 1;
+        if (filter) {
+            const float cutoff = v.lowpassStart + (v.lowpassEnd - v.lowpassStart) * std::min(1.0f, t / length);
+            filterCoefficient = 1 - std::exp(-kTwoPi * std::max(10.0f, cutoff) / kRate);
+        }
+        float level = envelopeAt(t, note.held, v) * v.volume;
+        const float levelStep = (envelopeAt(tEnd, note.held, v) * v.volume - level) / static_cast<float>(n);
+        for (std::size_t i = 0; i < n; ++i, level += levelStep) {
+            float sample = osc.next<W>(increment, v.duty);
+            if (filter) {
+                filtered += filterCoefficient * (sample - filtered);
+                sample = filtered;
+            }
+            std::size_t at = start + block + i;
+            if (at >= out.size()) {
+                if (!wrap) return;
+                at %= out.size();
+            }
+            out[at] += sample * level;
+        }
+    }
+}
+
+}  // namespace
+
+void addNote(std::vector<float>& out, std::size_t start, const Note& note, const Voice& v, bool wrap) {
+    if (out.empty()) return;
+    switch (v.wave) {
+        case Wave::Square: renderNote<Wave::Square>(out, start, note, v, wrap); break;
+        case Wave::Triangle: renderNote<Wave::Triangle>(out, start, note, v, wrap); break;
+        case Wave::Saw: renderNote<Wave::Saw>(out, start, note, v, wrap); break;
+        case Wave::Sine: renderNote<Wave::Sine>(out, start, note, v, wrap); break;
+        case Wave::Noise: renderNote<Wave::Noise>(out, start, note, v, wrap); break;
+    }
+}
+
+void clampSamples(std::vector<float>& samples) {
+    for (float& s : samples) s = std::clamp(s, -1.0f, 1.0f);
+}
+
+}  // namespace sr

@@ -1,0 +1,155 @@
+#include "platform/sdl/ui_painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/local/ad_panel.h"
+#include "platform/scene.h"
+#include "platform/sdl/texture_cache.h"
+#include "platform/ui_layout.h"
+
+namespace sr {
+
+namespace {
+
+constexpr Color kPressedShade{0.7f, 0.7f, 0.7f, 1};
+constexpr Color kDimmed{0.6f, 0.6f, 0.6f, 0.6f};
+// Font size used when the asset library gives no line height.
+constexpr int kFallbackLineHeight = 8;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+bool UiPainter::isControl(const Button& button) {
+    return button.name == "left" || button.name == "right" || button.name == "jump" || button.name == "shock";
+}
+
+void UiPainter::fill(const Rect& r, Color c) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+    const SDL_FRect rect{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color c, TextLabel::Align align,
+                     Color outline) {
+    const AssetLibrary* assets = textures_.assets();
+    const int lineHeight = assets && assets->lineHeight() > 0 ? assets->lineHeight() : kFallbackLineHeight;
+    const float scale = std::max(1.0f, std::round(fontSize / static_cast<float>(lineHeight)));
+    const float gap = std::ceil(lineHeight / 2.0f) * scale;
+
+    auto glyphOf = [&](char ch, const PixelImage** image) {
+        SDL_Texture* t = textures_.glyph(ch, image);
+        if (!t) t = textures_.glyph(static_cast<char>(std::toupper(static_cast<unsigned char>(ch))), image);
+        return t;
+    };
+    auto advance = [&](char ch) {
+        const PixelImage* image = nullptr;
+        glyphOf(ch, &image);
+        return image ? image->width * scale : gap;
+    };
+    auto drawLine = [&](std::string_view line, float x, float y, Color color) {
+        for (char ch : line) {
+            const PixelImage* image = nullptr;
+            if (SDL_Texture* t = glyphOf(ch, &image)) {
+                SDL_SetTextureColorMod(t, channel(color.r), channel(color.g), channel(color.b));
+                SDL_SetTextureAlphaMod(t, channel(color.a));
+                const SDL_FRect dst{x, y, image->width * scale, image->height * scale};
+                SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+            }
+            x += advance(ch);
+        }
+    };
+
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = str.find('\n', start);
+        lines.push_back(str.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    float y = std::round(r.y + r.h / 2 - lines.size() * lineHeight * scale / 2);
+    for (std::string_view line : lines) {
+        float width = 0;
+        for (char ch : line) width += advance(ch);
+        float x = r.x;
+        if (align == TextLabel::Align::Center) x = r.x + (r.w - width) / 2;
+        else if (align == TextLabel::Align::Right) x = r.x + r.w - width;
+        x = std::round(x);
+        if (outline.a > 0)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx != 0 || dy != 0) drawLine(line, x + dx * scale, y + dy * scale, outline);
+        drawLine(line, x, y, c);
+        y += lineHeight * scale;
+    }
+}
+
+void UiPainter::paint(const Scene& scene, float controlsAlpha) {
+    struct Item {
+        int order;
+        const Object* object;
+        const UiRect* rect;
+    };
+    std::vector<Item> items;
+    for (const auto& o : scene.objects()) {
+        if (o->destroyPending() || !o->activeInHierarchy()) continue;
+        if (const UiRect* rect = o->get<UiRect>()) items.push_back({rect->sortingOrder, o.get(), rect});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+
+    for (const Item& item : items) {
+        const Object& o = *item.object;
+        const Rect r = canvasRect(o, *item.rect);
+        const Image* image = o.get<Image>();
+        const Button* button = o.get<Button>();
+
+        Color colour = image ? image->color : Color{};
+        Sprite sprite = image ? image->sprite : Sprite{};
+        if (button) {
+            if (!button->image.empty()) sprite = button->image;
+            if (button->held() && !button->pressedImage.empty()) sprite = button->pressedImage;
+            else if (button->held()) colour = times(colour, kPressedShade);
+            if (!button->interactable) colour = times(colour, kDimmed);
+            if (isControl(*button)) colour.a *= controlsAlpha;
+        }
+        const bool pictureOn = image ? image->enabled : button != nullptr;
+        if (pictureOn && (image || !sprite.empty())) {
+            const float share = image ? std::clamp(image->fillAmount, 0.0f, 1.0f) : 1.0f;
+            const Rect shown{r.x, r.y, r.w * share, r.h};
+            const PixelImage* pixels = nullptr;
+            SDL_Texture* t = sprite.empty() ? nullptr : textures_.sprite(sprite.name, &pixels);
+            if (sprite.empty()) fill(shown, colour);
+            else if (t) {
+                SDL_SetTextureColorMod(t, channel(colour.r), channel(colour.g), channel(colour.b));
+                SDL_SetTextureAlphaMod(t, channel(colour.a));
+                const SDL_Rect src{0, 0, static_cast<int>(std::lround(pixels->width * share)), pixels->height};
+                const SDL_FRect dst{shown.x, shown.y, shown.w, shown.h};
+                SDL_RenderCopyF(renderer_, t, &src, &dst);
+            }
+        }
+        if (const TextLabel* label = o.get<TextLabel>()) text(label->text, r, label->fontSize, label->color, label->align, label->outline);
+    }
+}
+
+void UiPainter::paintAdPanel(const AdPanel& panel) {
+    fill({0, 0, kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.8f});
+    const Rect box = AdPanel::panelRect();
+    fill(box, {0.14f, 0.16f, 0.24f, 1});
+    fill({box.x, box.y, box.w, 70}, {0.95f, 0.75f, 0.2f, 1});
+    text("ADVERTISEMENT", {box.x, box.y, box.w, 70}, 40, {0.1f, 0.1f, 0.1f, 1}, TextLabel::Align::Center);
+    text("SPARKRUN SAYS THANK YOU\nFOR PLAYING", {box.x, box.y + 90, box.w, 160}, 32, {1, 1, 1, 1}, TextLabel::Align::Center);
+    text("ENDS IN " + std::to_string(panel.secondsLeft()), {box.x + 40, 480, 400, 60}, 32, {0.8f, 0.8f, 0.8f, 1}, TextLabel::Align::Left);
+    const Rect skip = AdPanel::skipRect();
+    fill(skip, {0.85f, 0.3f, 0.25f, 1});
+    text("SKIP", skip, 32, {1, 1, 1, 1}, TextLabel::Align::Center);
+}
+
+}  // namespace sr

@@ -1,0 +1,85 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/assets/assets.h"
+#include "platform/canvas.h"
+
+namespace sr {
+
+class Game;
+class LocalAds;
+class Log;
+
+struct WindowConfig {
+    std::string title = "Sparkrun";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    // World units the camera shows from the bottom of the canvas to the top.
+    float viewHeight = 18;
+};
+
+// The game's window: events in, pictures out. The app shell drives it once a display frame:
+//
+//   Window window;
+//   if (!window.open(config, log)) return 1;
+//   window.onFocusLost = [&] { pauseTheLevel(); prefs.flush(); };
+//   window.showAdsOf(localAds);           // after open(); ads then wait for the panel
+//   DesktopDevice device(window, log);    // desktop_device.h, for GameServices
+//   AudioMixer mixer;
+//   mixer.open(log);                      // audio_mixer.h; without a device the game is silent
+//   while (!window.pollEvents(game)) {
+//       game.frame(realSeconds);
+//       mixer.sync(game.scene(), assets);
+//       window.draw(game, assets);
+//   }
+//   if (screenshotWanted) window.screenshot(file);
+//
+// pollEvents() starts the frame of game.input() (Input::beginFrame), feeds it the keyboard,
+// and turns keys, fingers, the mouse and gamepads into presses and releases of the scene's
+// on-screen buttons (docs/input.md); F11 toggles fullscreen. Button handlers run inside it. draw() paints the world, the user interface and the ad panel onto
+// a 1280 x 720 canvas and shows it letterboxed in the window with crisp pixels.
+// Never opened in headless runs.
+class Window {
+public:
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // False, with the reason in the log, when no window could be made.
+    bool open(const WindowConfig& config, Log& log);
+    bool isOpen() const;
+
+    // Handles every pending event; true once the player or the game asked to quit.
+    bool pollEvents(Game& game);
+    void draw(Game& game, const AssetLibrary& assets);
+
+    // The local ad service shows its ads on a panel of this window (see ad_panel.h).
+    void showAdsOf(LocalAds& ads);
+
+    // The last drawn canvas, 1280 x 720; empty before the first draw.
+    PixelImage lastFrame() const;
+    // Writes lastFrame() as PNG; false (logged) when it could not.
+    bool screenshot(const std::filesystem::path& file) const;
+
+    // Where the canvas shows in the window, in the window coordinates that mouse events use.
+    Rect canvasInWindow() const;
+
+    // Rumbles every open gamepad; false when none is connected.
+    bool rumble(int milliseconds);
+    void requestQuit();
+
+    // Called when the window loses focus or the app goes to the background. Held buttons have
+    // already been released when it runs.
+    std::function<void()> onFocusLost;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sr
