@@ -1,5 +1,6 @@
-// Any bytes as a level file: either the loader refuses it with its error, or the level builds
-// and runs 120 frames headless.
+// Any bytes as a level file: either the loader refuses it with its error (the reader's, the
+// build's or the checker rules', as every load applies them), or the level builds and runs
+// 120 frames headless.
 #include <cstdint>
 #include <string_view>
 
@@ -19,10 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     sr::test::TestGame t(1, [&](sr::Scene& scene) {
-        try {
-            sr::buildLevel(map, registry, scene);
-        } catch (const sr::LevelError&) {
-        }
+        sr::buildCheckedLevel(map, registry, scene);
     });
     t.step(120);
     return 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, replays the committed corpus, then fuzzes each target
-# for a short time (FUZZ_SECONDS, default 30). New crashes land in fuzz/crashes/.
+# for FUZZ_SECONDS each (30 by default; CI gives each a few minutes). New crashes land in
+# fuzz/crashes/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh test

@@ -17,16 +17,6 @@ namespace {
 // Every run gets a deadline: a hang shows up as the kill's exit code, not as a stuck suite.
 test::GameRun runWithDeadline(const std::string& args) { return test::runGame(args, "timeout -s KILL 60 "); }
 
-// A map whose one layer is `depth` group layers inside each other.
-std::string nestedGroups(int depth) {
-    std::string open, close;
-    for (int i = 0; i < depth; ++i) {
-        open += R"({"type":"group","name":"g","layers":[)";
-        close += "]}";
-    }
-    return R"({"width":10,"height":10,"tilewidth":32,"tileheight":32,"layers":[)" + open + close + "]}";
-}
-
 // A ground polygon of `n` points on a circle.
 std::string hugePolygon(int n) {
     std::string out = R"({"id":3,"type":"yer","x":100,"y":100,"polygon":[)";
@@ -58,7 +48,7 @@ protected:
     static void SetUpTestSuite() {
         fixtures_ = new test::TempFolder;
         const test::TempFolder& f = *fixtures_;
-        f.write("deep.tmj", nestedGroups(20000));
+        f.write("deep.tmj", test::nestedGroups(20000));
         f.write("huge-polygon.tmj", test::mapText(hugePolygon(100001)));
         f.write("empty.replay", "");
         f.write("own-waypoint.tmj", test::mapText(std::string(test::LevelFile::kGroundAndHacker) + "," + test::goalObject() +

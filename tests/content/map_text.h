@@ -11,6 +11,16 @@ inline std::string mapText(const std::string& objects, const std::string& proper
            properties + R"(],"layers":[{"type":"objectgroup","name":"objects","objects":[)" + objects + "]}]}";
 }
 
+// A map whose one layer is `depth` group layers inside each other.
+inline std::string nestedGroups(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += R"({"type":"group","name":"g","layers":[)";
+        close += "]}";
+    }
+    return R"({"width":10,"height":10,"tilewidth":32,"tileheight":32,"layers":[)" + open + close + "]}";
+}
+
 // The goal device that every level holds (the final device in level 30), standing at x 9 on
 // ground whose top is at y 1.
 inline std::string goalObject(int sceneIndex = 1) {

@@ -14,6 +14,7 @@ namespace sr {
 namespace {
 
 using test::mapText;
+using test::nestedGroups;
 
 void expectNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-5f);
@@ -99,16 +100,6 @@ TEST_P(TiledReaderRefuses, WithAMessageNamingTheFileAndPlace) {
 }
 
 const std::string kPoint = R"("x":0,"y":0,"point":true)";
-
-// A map whose one layer is `depth` group layers inside each other.
-std::string nestedGroups(int depth) {
-    std::string open, close;
-    for (int i = 0; i < depth; ++i) {
-        open += R"({"type":"group","name":"g","layers":[)";
-        close += "]}";
-    }
-    return R"({"width":10,"height":10,"tilewidth":32,"tileheight":32,"layers":[)" + open + close + "]}";
-}
 
 // A polygon of `n` points on a circle; `swap` exchanges two of them, which makes edges cross.
 std::string circle(int n, std::pair<int, int> swap = {0, 0}) {
@@ -200,9 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST(TiledReader, ReadsAPolygonOfTheMostPointsItTakes) {
+TEST(TiledReader, ReadsTheLargestPolygonAndTheDeepestGroupsItTakes) {
     const LevelMap map = parseLevelMap(mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":)" + circle(256) + "}"), "x.tmj");
     EXPECT_EQ(map.objects.at(0).outline.size(), 256u);
+    EXPECT_NO_THROW(parseLevelMap(nestedGroups(16), "x.tmj"));
 }
 
 // Anything but a level-sized regular file is refused at once, without reading it to the end.
