@@ -19,7 +19,7 @@ void hareketliyer_script::contactPersist(const Contact& c) {
     carry(c, {denemeyon >= 1 ? -step : step, 0, 0});
 }
 
-void __yukariassahareketliyer::contactPersist(const Contact& c) {
+void yukariassahareketliyer::contactPersist(const Contact& c) {
     const float step = kCarrySpeed * game().time().delta();
     carry(c, {0, denemeyon >= 1 ? -step : step, 0});
 }

@@ -24,10 +24,10 @@ private:
 };
 
 // The lift: the same platform carrying the hacker down first, then up, flipping at arrivals.
-class __yukariassahareketliyer final : public WaypointMover {
+class yukariassahareketliyer final : public WaypointMover {
 public:
     static constexpr float kCarrySpeed = 5;
-    __yukariassahareketliyer() : WaypointMover(movers::lift) {}
+    yukariassahareketliyer() : WaypointMover(movers::lift) {}
 
     void contactPersist(const Contact& c) override;
     int carryDirection() const { return denemeyon; }

@@ -62,7 +62,7 @@ WaypointMover& addMover(Scene& scene, Object& o, MoverKind kind) {
         case MoverKind::Lift:
             drawer.sprite = {sprite_names::terrain(scene.index(), "lift")};
             o.add<BoxCollider>(kLiftSize);
-            return o.add<__yukariassahareketliyer>();
+            return o.add<yukariassahareketliyer>();
         case MoverKind::Saw: {
             drawer.sprite = {"hazard/saw"};
             o.add<CapsuleCollider>(Vec2{kSawDiameter, kSawDiameter});
