@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"art/palette.txt", "palette\n. 000000\n", "art/palette.txt:2: '.' cannot be a palette character"},
         BrokenFile{"art/palette.txt", "colours\n", "art/palette.txt:1: expected 'palette'"},
         BrokenFile{"sound/effects.txt", "effect a\nlength 0.1\npitch 100 200\nwave organ\n",
-                   "sound/effects.txt:4: 'wave' expects square, triangle, saw, sine or noise, not 'organ'"},
+                   "sound/effects.txt:4: 'wave' expects square, triangle, saw, sine, noise or crackle, not 'organ'"},
         BrokenFile{"sound/effects.txt", "effect a\nlength 0.1\npitch 100 200\nvolume 3\n",
                    "sound/effects.txt:4: 'volume' expects a number from 0 to 1, not '3'"},
         BrokenFile{"sound/effects.txt", "effect a\npitch 100 200\n", "sound/effects.txt:1: this layer needs 'length'"},

@@ -153,6 +153,43 @@ TEST(Music, TracksArePannedBetweenTheSpeakers) {
     }
 }
 
+// A layer's start delays it within the effect, and the effect lasts until its last layer ends.
+TEST(Synth, LayerStartsWhereItsStartPutsIt) {
+    const Mono s = readOne("effect two\nlength 0.1\npitch 300 300\nlayer\nstart 0.25\nlength 0.1\npitch 600 600\n", "two");
+    ASSERT_EQ(s.samples.size(), static_cast<std::size_t>(std::lround(0.25 * kRate)) + static_cast<std::size_t>(0.1 * kRate));
+    auto loudest = [&](double from, double to) {
+        float peak = 0;
+        for (auto i = static_cast<std::size_t>(from * kRate); i < static_cast<std::size_t>(to * kRate); ++i)
+            peak = std::max(peak, std::fabs(s.samples[i]));
+        return peak;
+    };
+    EXPECT_GT(loudest(0, 0.09), 0.1f);
+    EXPECT_EQ(loudest(0.11, 0.25), 0);
+    EXPECT_GT(loudest(0.26, 0.34), 0.1f);
+    EXPECT_NEAR(pitchOf(s.samples, static_cast<std::size_t>(0.26 * kRate), static_cast<std::size_t>(0.34 * kRate)), 600, 30);
+}
+
+// Crackle is sparks, about its pitch of them a second, each a click that is over in a few
+// samples: mostly quiet, with no tone and no offset.
+TEST(Synth, CrackleFiresSparksAtItsRate) {
+    for (const float rate : {200.0f, 2000.0f}) {
+        SCOPED_TRACE(rate);
+        const Mono s = readOne("effect sparks\nwave crackle\nlength 1\npitch " + std::to_string(rate) + " " +
+                                   std::to_string(rate) + "\nenvelope 0.001 0.001 1 0.001\nvolume 1\n",
+                               "sparks");
+        int sparks = 0, quiet = 0;
+        double sum = 0;
+        for (std::size_t i = 1; i < s.samples.size(); ++i) {
+            sparks += std::fabs(s.samples[i]) > 0.02f && std::fabs(s.samples[i]) > std::fabs(s.samples[i - 1]) * 1.01f;
+            quiet += std::fabs(s.samples[i]) < 0.01f;
+            sum += s.samples[i];
+        }
+        EXPECT_NEAR(sparks, rate, rate * 0.25);
+        EXPECT_GT(quiet, static_cast<int>(s.samples.size()) / 2);
+        EXPECT_NEAR(sum / static_cast<double>(s.samples.size()), 0, 0.01);
+    }
+}
+
 // The share of a sound's energy above `hz`, from a Hann-windowed DFT of `n` samples from `from`.
 double shareAbove(const std::vector<float>& s, std::size_t from, std::size_t n, double hz) {
     std::vector<double> x(n);

@@ -186,6 +186,38 @@ TEST(AudioMixer, WhatPlaysReachesTheDevice) {
 namespace sr {
 namespace {
 
+// A sound stopped while it plays fades out in a few milliseconds instead of stopping dead, and
+// so does one restarted over itself: the output never steps much further than the tone does.
+TEST(AudioMixer, StoppedAndRestartedSoundsFadeInsteadOfClicking) {
+    test::TestGame game;
+    AssetLibrary assets;
+    assets.addSound("long", tone(10));
+    auto& s = game.scene().create("s").add<AudioSource>();
+    s.clip = {"long"};
+    s.play();
+    AudioMixer mixer;
+    bool restarted = false;
+    const auto mix = mixer.record(
+        game.log,
+        [&](double at) {
+            if (at > 0.2 && !restarted) {
+                s.play();
+                restarted = true;
+            }
+            if (at > 0.4) s.stop();
+            mixer.sync(game.scene(), assets);
+            return at < 0.6;
+        },
+        0);
+    ASSERT_TRUE(mix.has_value()) << game.log.history();
+    // The tone's own steepest step: 0.5 * 2 pi * 440 / 44100 of full scale.
+    const double toneStep = 0.5 * 2 * 3.14159265 * 440 / AssetLibrary::kSampleRate * 32768;
+    int steepest = 0;
+    for (std::size_t i = 2; i < mix->size(); ++i) steepest = std::max(steepest, std::abs((*mix)[i] - (*mix)[i - 2]));
+    EXPECT_LT(steepest, 1.5 * toneStep);
+    EXPECT_GT(steepest, 0.5 * toneStep);
+}
+
 // The game's own sounds through the mixer, recorded for `seconds` after the sources start.
 class MixRecordingTest : public ::testing::Test {
 protected:
@@ -240,12 +272,12 @@ TEST_F(MixRecordingTest, EffectsArePannedToTheirSideOfTheView) {
     Object& camera = game.scene().create("camera");
     camera.tag = "MainCamera";
     camera.setPosition({100, 0, 0});
-    source("explosion", 110);
+    source("explosion", 110, 0.5f);
     const std::vector<std::int16_t> right = record(0.5);
     EXPECT_GT(peakOf(right, 1), 1.5f * peakOf(right, 0));
     game.scene().destroy(camera);
     game.step();
-    source("explosion", 90);
+    source("explosion", 90, 0.5f);
     const std::vector<std::int16_t> centred = record(0.5);
     EXPECT_NEAR(peakOf(centred, 0), peakOf(centred, 1), 1e-4f);
 }

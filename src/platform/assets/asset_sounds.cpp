@@ -17,14 +17,15 @@ bool isHeader(std::string_view key) { return key == "effect" || key == "music"; 
 bool readVoiceKey(const WordReader& w, Voice& v) {
     const std::string_view key = w.key();
     if (key == "wave") {
-        w.expectValues(1, "square, triangle, saw, sine or noise");
+        w.expectValues(1, "square, triangle, saw, sine, noise or crackle");
         const std::string_view name = w.word(1);
         if (name == "square") v.wave = Wave::Square;
         else if (name == "triangle") v.wave = Wave::Triangle;
         else if (name == "saw") v.wave = Wave::Saw;
         else if (name == "sine") v.wave = Wave::Sine;
         else if (name == "noise") v.wave = Wave::Noise;
-        else w.fail("'wave' expects square, triangle, saw, sine or noise, not '" + std::string(name) + "'");
+        else if (name == "crackle") v.wave = Wave::Crackle;
+        else w.fail("'wave' expects square, triangle, saw, sine, noise or crackle, not '" + std::string(name) + "'");
     } else if (key == "duty") {
         w.expectValues(1, "the share of the period that is high, 0.05 to 0.95");
         v.duty = w.number(1, 0.05f, 0.95f);
@@ -63,6 +64,8 @@ struct Layer {
     Note note{0};
     float length = 0;
     float pitchEnd = 0;
+    // Samples from the start of the effect to the start of this layer.
+    std::size_t start = 0;
     int line = 0;
 };
 
@@ -78,7 +81,7 @@ std::size_t prepareEffect(const AssetText& file, int headerLine, std::vector<Lay
             layer.voice.bend = 12 * std::log2(layer.pitchEnd / layer.note.frequency);
             layer.voice.bendTime = layer.length;
         }
-        total = std::max(total, noteSamples(layer.note, layer.voice));
+        total = std::max(total, layer.start + noteSamples(layer.note, layer.voice));
     }
     if (layers.empty()) file.fail(headerLine, "an effect needs at least one layer");
     return total;
@@ -86,7 +89,7 @@ std::size_t prepareEffect(const AssetText& file, int headerLine, std::vector<Lay
 
 SoundSamples renderEffect(const std::vector<Layer>& layers, std::size_t total) {
     std::vector<float> mix(total, 0);
-    for (const Layer& layer : layers) addNote(mix, 0, layer.note, layer.voice, false);
+    for (const Layer& layer : layers) addNote(mix, layer.start, layer.note, layer.voice, false);
     clampSamples(mix);
     return stereoSamples(mix, false);
 }
@@ -110,12 +113,15 @@ int readEffect(const AssetText& file, int line, AssetLibrary::SoundRender& out) 
             w.expectValues(2, "the start and the end frequency in Hz");
             layer.note.frequency = w.number(1, 1, 20000);
             layer.pitchEnd = w.number(2, 1, 20000);
+        } else if (w.key() == "start") {
+            w.expectValues(1, "seconds after the start of the effect");
+            layer.start = static_cast<std::size_t>(std::lround(w.number(1, 0, 30) * kRate));
         } else if (w.key() == "jump") {
             w.expectValues(2, "a time in seconds and a pitch factor");
             layer.note.jumpAt = w.number(1, 0, 30);
             layer.note.jumpFactor = w.number(2, 0.01f, 100);
         } else if (!readVoiceKey(w, layer.voice)) {
-            w.fail("expected an effect key: layer, length, pitch, jump, wave, duty, volume, envelope, bend, "
+            w.fail("expected an effect key: layer, length, start, pitch, jump, wave, duty, volume, envelope, bend, "
                    "vibrato, lowpass or seed");
         }
     }

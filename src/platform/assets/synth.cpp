@@ -66,14 +66,33 @@ float polyBlep(float phase, float step) {
     return 0;
 }
 
+// How much of a crackle's spark is left after each sample: a click of a few samples.
+constexpr float kSparkFade = 0.6f;
+
 struct Oscillator {
     float phase = 0;
     float held = 0;
     std::uint32_t noise = 1;
 
+    std::uint32_t nextNoise() {
+        noise ^= noise << 13;
+        noise ^= noise >> 17;
+        noise ^= noise << 5;
+        return noise;
+    }
+
     // One sample of the wave, then a step of `increment` periods.
     template <Wave W>
     float next(float increment, float duty) {
+        if constexpr (W == Wave::Crackle) {
+            // Sparks at random moments, `increment` of them a sample on average, each of its own
+            // size and sign.
+            const std::uint32_t r = nextNoise();
+            if (static_cast<float>(r & 0xFFFF) < increment * 65536) held = static_cast<float>(r >> 16) / 32767.5f - 1;
+            const float sample = held;
+            held *= kSparkFade;
+            return sample;
+        }
         const float step = std::min(increment, 0.5f);
         float sample;
         if constexpr (W == Wave::Square) {
@@ -87,10 +106,7 @@ struct Oscillator {
         phase += increment;
         if (phase >= 1) {
             phase -= std::floor(phase);
-            noise ^= noise << 13;
-            noise ^= noise >> 17;
-            noise ^= noise << 5;
-            held = static_cast<float>(noise & 0xFFFF) / 32767.5f - 1;
+            held = static_cast<float>(nextNoise() & 0xFFFF) / 32767.5f - 1;
         }
         return sample;
     }
@@ -148,6 +164,7 @@ void addNote(std::vector<float>& out, std::size_t start, const Note& note, const
         case Wave::Saw: renderNote<Wave::Saw>(out, start, note, v, wrap); break;
         case Wave::Sine: renderNote<Wave::Sine>(out, start, note, v, wrap); break;
         case Wave::Noise: renderNote<Wave::Noise>(out, start, note, v, wrap); break;
+        case Wave::Crackle: renderNote<Wave::Crackle>(out, start, note, v, wrap); break;
     }
 }
 

@@ -6,7 +6,9 @@ namespace sr {
 
 // Our small synthesiser: one oscillator with an envelope, a pitch bend, vibrato and a
 // low-pass filter. Sound effects are layers of voices; music is notes played on voices.
-enum class Wave { Square, Triangle, Saw, Sine, Noise };
+// Noise holds a random level for each period of its pitch; crackle fires short sparks at
+// random moments, its pitch of them a second on average.
+enum class Wave { Square, Triangle, Saw, Sine, Noise, Crackle };
 
 struct Voice {
     Wave wave = Wave::Square;

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -46,6 +47,30 @@ float panOf(const AudioSource& source, const Object* camera) {
 void place(int channel, float pan) {
     const auto gain = [](float g) { return static_cast<Uint8>(std::lround(255 * std::min(1.0f, g))); };
     Mix_SetPanning(channel, gain(1 - pan), gain(1 + pan));
+}
+
+// A channel let go while it still sounds fades out over this many samples instead of stopping
+// dead, which clicks.
+constexpr std::size_t kFadeFrames = AssetLibrary::kSampleRate / 200;
+
+struct Fade {
+    std::atomic<std::size_t> left{kFadeFrames};
+};
+
+void SDLCALL fadeOut(int, void* stream, int len, void* data) {
+    Fade& fade = *static_cast<Fade*>(data);
+    auto* samples = static_cast<Sint16*>(stream);
+    const std::size_t frames = static_cast<std::size_t>(len) / (sizeof(Sint16) * SoundSamples::kChannels);
+    std::size_t left = fade.left;
+    for (std::size_t i = 0; i < frames; ++i) {
+        const float gain = static_cast<float>(left) / kFadeFrames;
+        for (std::size_t c = 0; c < SoundSamples::kChannels; ++c) {
+            Sint16& sample = samples[SoundSamples::kChannels * i + c];
+            sample = static_cast<Sint16>(std::lround(sample * gain));
+        }
+        if (left > 0) --left;
+    }
+    fade.left = left;
 }
 
 // An environment setting for SDL, put back as it was by restore() or at the end of the scope.
@@ -120,6 +145,8 @@ struct AudioMixer::Impl {
     std::set<std::string, std::less<>> reported;
     std::map<const AudioSource*, Track> tracks;
     std::vector<bool> channelUsed;
+    // Channels fading out, kept from reuse until they are silent.
+    std::map<int, Fade> fading;
     MasterStage master{AssetLibrary::kSampleRate, MasterStage::kGain / kChannelHeadroom};
     std::vector<float> block;
     MixRecording* recording = nullptr;
@@ -129,9 +156,26 @@ struct AudioMixer::Impl {
     void use(const AssetLibrary& assets);
     void freeClips();
     int freeChannel();
-    void silence(Track& t) {
-        Mix_HaltChannel(t.channel);
-        channelUsed[static_cast<std::size_t>(t.channel)] = false;
+    void release(int channel) {
+        Mix_HaltChannel(channel);
+        channelUsed[static_cast<std::size_t>(channel)] = false;
+    }
+    // Silences a channel: at once when it has stopped, after a short fade when it still sounds.
+    void letGo(int channel) {
+        if (!Mix_Playing(channel)) return release(channel);
+        Fade& fade = fading[channel];
+        fade.left = kFadeFrames;
+        Mix_RegisterEffect(channel, fadeOut, nullptr, &fade);
+    }
+    void releaseFaded() {
+        for (auto it = fading.begin(); it != fading.end();) {
+            if (it->second.left > 0 && Mix_Playing(it->first)) {
+                ++it;
+                continue;
+            }
+            release(it->first);
+            it = fading.erase(it);
+        }
     }
     void closeAll();
 };
@@ -169,6 +213,7 @@ void AudioMixer::Impl::use(const AssetLibrary& assets) {
     if (library == &assets) return;
     Mix_HaltChannel(-1);
     tracks.clear();
+    fading.clear();
     std::fill(channelUsed.begin(), channelUsed.end(), false);
     freeClips();
     library = &assets;
@@ -198,6 +243,7 @@ void AudioMixer::Impl::closeAll() {
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     tracks.clear();
+    fading.clear();
     freeClips();
     library = nullptr;
     Mix_CloseAudio();
@@ -240,6 +286,7 @@ void AudioMixer::sync(Scene& scene, const AssetLibrary& assets) {
     Impl& m = *impl_;
     if (!m.open) return;
     m.use(assets);
+    m.releaseFaded();
     const std::vector<AudioSource*> active = scene.activeAudioSources();
     const Object* camera = scene.findWithTag("MainCamera");
     // Clips the scene may play are synthesised ahead, off the frame.
@@ -254,7 +301,7 @@ void AudioMixer::sync(Scene& scene, const AssetLibrary& assets) {
             ++it;
             continue;
         }
-        m.silence(it->second);
+        m.letGo(it->second.channel);
         if (s && s->isPlaying()) s->finished();
         it = m.tracks.erase(it);
     }
@@ -266,7 +313,7 @@ void AudioMixer::sync(Scene& scene, const AssetLibrary& assets) {
             Impl::Track& t = it->second;
             if (!t.loops && !Mix_Playing(t.channel)) {
                 s->finished();
-                m.silence(t);
+                m.release(t.channel);
                 m.tracks.erase(it);
                 continue;
             }
@@ -283,7 +330,11 @@ void AudioMixer::sync(Scene& scene, const AssetLibrary& assets) {
         t.loops = s->loop || (sound && sound->loops);
         t.music = sound && sound->music;
         ++t.starts;
-        Mix_HaltChannel(t.channel);
+        // A restart lets the sound that still plays fade on its own channel.
+        if (Mix_Playing(t.channel)) {
+            m.letGo(t.channel);
+            t.channel = m.freeChannel();
+        }
         Mix_Volume(t.channel, static_cast<int>(std::lround(std::clamp(s->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
         Mix_PlayChannel(t.channel, chunk, t.loops ? -1 : 0);
         if (!t.music) place(t.channel, panOf(*s, camera));
