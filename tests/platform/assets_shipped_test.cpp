@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/assets.h"
+#include "platform/assets/sound_levels.h"
 
 namespace sr {
 namespace {
@@ -152,6 +153,20 @@ TEST(ShippedAssets, SoundsAreAudibleAndDoNotClip) {
         }
         EXPECT_GT(peak, 0.05f) << name;
         EXPECT_LT(clipped, sound.samples.size() / 200 + 1) << name << " clips";
+    }
+}
+
+// Each group of sounds keeps to its loudness range (RMS over the loudest tenth of a second of
+// the sound alone, docs/sound.md): no effect far louder than its neighbours, the looping beds
+// under them, and the music under both once it plays at its level's volume.
+TEST(ShippedAssets, SoundsKeepToTheLoudnessOfTheirGroup) {
+    const std::set<std::string> beds = {"saw", "siren", "snowball"};
+    for (const std::string& name : shipped().soundNames()) {
+        const SoundSamples& sound = *shipped().sound(name);
+        const double loudest = decibels(levelsOf(sound.samples, AssetLibrary::kSampleRate).loudest);
+        const auto [low, high] = sound.music ? std::pair{-15.0, -11.0} : beds.count(name) ? std::pair{-20.0, -10.0} : std::pair{-14.0, -8.0};
+        EXPECT_GE(loudest, low) << name;
+        EXPECT_LE(loudest, high) << name;
     }
 }
 

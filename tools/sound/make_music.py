@@ -236,7 +236,9 @@ def build():
         ("music_boss_knight", 4, ["Em", "C", "D", "B", "Em", "Am", "C", "B"], 164, 71, "gallop",
          "The knight's fight: a gallop, E minor."),
     ):
-        p = Piece(title, tempo)
+        # The fights, the chase and the fanfare are thinner than the season pieces: a fuller level
+        # keeps every piece about as loud as the next.
+        p = Piece(title, tempo, volume=1.0)
         ch = chords * 2
         p.track("lead", LEAD_SQ, melody(ch, 4, key, True, seed=seed, octave=69, density=0.85))
         p.track("bass", BASS_SQ, bass(ch, 4, octaves))
@@ -244,7 +246,7 @@ def build():
         p.track("drums", DRUM, drums(len(ch), 4, style))
         pieces.append((p, comment))
 
-    p = Piece("birlesik", 172)
+    p = Piece("birlesik", 172, volume=1.0)
     ch = ["Am", "Am", "G", "G", "F", "F", "E", "E"] * 2
     p.track("lead", LEAD_SQ, melody(ch, 4, 9, True, seed=81, octave=72, density=0.9))
     p.track("siren", ["wave triangle", "volume 0.1", "envelope 0.05 0.1 0.8 0.1", "vibrato 1.5 3"],
@@ -253,7 +255,7 @@ def build():
     p.track("drums", DRUM, drums(len(ch), 4, "rock"))
     pieces.append((p, "The police chase, which keeps playing through a capture."))
 
-    p = Piece("music_victory", 132, loop=False)
+    p = Piece("music_victory", 132, loop=False, volume=1.0)
     p.track("lead", LEAD_SQ, ["G4:0.5", "C5:0.5", "E5:0.5", "G5:0.5", "C6:1.5", "A5:0.5", "B5:1", "C6:3"])
     p.track("harmony", ARP, ["E4:0.5", "G4:0.5", "C5:0.5", "E5:0.5", "G5:1.5", "F5:0.5", "G5:1", "E5:3"])
     p.track("bass", BASS, ["C3:2", "F3:1.5", "G3:1.5", "C3:3"])

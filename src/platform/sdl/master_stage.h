@@ -8,7 +8,7 @@ namespace sr {
 // clipper that rounds off whatever still overshoots. Its output never goes past kCeiling.
 class MasterStage {
 public:
-    static constexpr float kGain = 0.8f;       // headroom for the sum of the channels
+    static constexpr float kGain = 1.0f;       // the level of the whole mix
     static constexpr float kThreshold = 0.7f;  // the limiter holds peaks near this level (-3 dBFS)
     static constexpr float kCeiling = 0.84f;   // the soft clipper's bound (-1.5 dBFS)
 
