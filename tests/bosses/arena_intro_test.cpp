@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "bosses/arena_trigger.h"
 #include "bosses/boss_intros.h"
 #include "bosses/boss_scene.h"
@@ -43,7 +46,19 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"KnightRight", BossKind::Knight, 318.2f, BossIntro::kWalkingIn}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(IntroStopLine, TheSoldiersLineIs2435501) { EXPECT_EQ(soldierAnim::kStopLine, 243.5501f); }
+// The line lies exactly at 243.5501: a soldier standing on it has not crossed, one a hair
+// to its left has.
+TEST(IntroStopLine, TheSoldiersLineIs2435501) {
+    for (const auto& [x, state] : {std::pair{243.5501f, BossIntro::kWalkingIn},
+                                   std::pair{std::nextafter(243.5501f, 0.0f), BossIntro::kAttacking}}) {
+        test::TestGame t(1);
+        BossParts boss = buildBoss(t.scene(), BossKind::Soldier, {x, 0, 0}, 0.25f, 0.125f);
+        boss.root->setActive(true);
+        t.game.time().setTimeScale(0);
+        t.step();
+        EXPECT_EQ(boss.intro->state(), state) << "soldier at " << x;
+    }
+}
 
 // The hacker runs into the goblin's arena: the barrier closes, the goblin walks in and attacks,
 // the device goes, the texts and the button come; the tap starts the fight.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "bosses/bullet.h"
@@ -34,7 +36,10 @@ TEST_P(BulletDirection, FollowsTheSavedBb) {
     EXPECT_EQ(b.tag, "mermi");
     t.stepSeconds(1);
     EXPECT_FLOAT_EQ(b.position().y, 10) << "no gravity";
-    EXPECT_NE(t.log.history().find(GetParam().velocity > 0 ? "12" : "-12"), std::string::npos);
+    // It writes its velocity, then the saved "bb" read again (0 when there is none).
+    const std::string written = std::string("info: ") + (GetParam().velocity > 0 ? "12" : "-12") + "\ninfo: " +
+                                std::to_string(std::max(GetParam().bb, 0)) + "\n";
+    EXPECT_NE(t.log.history().find(written), std::string::npos) << t.log.history();
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedValues, BulletDirection,
