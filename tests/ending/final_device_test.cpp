@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "content/game_prefabs.h"
+#include "content/level_scenes.h"
 #include "core/saved_keys.h"
 #include "ending/goal_scene.h"
 
@@ -91,6 +93,29 @@ TEST(FinalDevice, StopsTheWinterStopwatch) {
     g.device().bitir();
     g.fixedSteps(1);
     EXPECT_FALSE(g.winter->enabled());
+}
+
+// In the shipped last level, what stays on screen over the black backdrop (buttons, stars,
+// the stopwatch) is drawn under the rolling credits, so that no line of them is covered.
+TEST(FinalDevice, TheCreditsAreDrawnOverEverythingLeftOnScreen) {
+    LevelScenes levels(defaultLevelFolder(), gamePrefabs());
+    test::TestGame t(30, [&](Scene& s) { levels.buildFrom(levelFile(defaultLevelFolder(), 30), s); });
+    t.step();
+    sonlevelozel* device = nullptr;
+    for (auto& o : t.scene().objects())
+        if (auto* d = o->get<sonlevelozel>()) device = d;
+    ASSERT_NE(device, nullptr);
+    device->bitir();
+    ASSERT_TRUE(t.stepUntil([&] { return shown(device->about_text); }, 400));
+    const int credits = device->about_text->get<UiRect>()->sortingOrder;
+    int under = 0;
+    for (auto& o : t.scene().objects()) {
+        const UiRect* rect = o->get<UiRect>();
+        if (!rect || o.get() == device->about_text.get() || !o->activeInHierarchy()) continue;
+        EXPECT_LT(rect->sortingOrder, credits) << o->name;
+        ++under;
+    }
+    EXPECT_GT(under, 8) << "the backdrop, buttons, stars and stopwatch";
 }
 
 }  // namespace

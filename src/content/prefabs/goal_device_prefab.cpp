@@ -23,7 +23,8 @@ constexpr int kRocketOrder = 4;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kBottom{0.5f, 1};
 constexpr int kPanelOrder = 30;
-constexpr int kCreditsOrder = 5;  // under the controls, which stay over the credits
+constexpr int kCreditsBackdropOrder = 5;  // under the display (10), which stays on screen
+constexpr int kCreditsOrder = 15;         // over the display, so that no line is covered
 constexpr int kArt = 3;           // canvas pixels per art pixel of a panel or button
 
 // Where the rockets start, from the device, and how high their frames take them at 60
@@ -161,14 +162,14 @@ teknolojikalet_scripti& buildGoalDevice(Scene& scene, Vec3 position) {
 sonlevelozel& buildFinalDevice(Scene& scene, Vec3 position) {
     auto& device = deviceObject(scene, position).add<sonlevelozel>();
     wireParts(device, scene, position, "THE END");
-    Image& black = ui::picture(scene, "siyaharkplan", nullptr, {kCentre, {}, {1280, 720}, kCreditsOrder},
+    Image& black = ui::picture(scene, "siyaharkplan", nullptr, {kCentre, {}, {1280, 720}, kCreditsBackdropOrder},
                                ending_art::kCreditsBackdrop, Color{0, 0, 0, 1});
     black.object().setActive(false);
     device.siyaharkplan = black.object();
     // Its top starts at the bottom edge of the screen.
     const float height = creditsHeight();
-    TextLabel& credits = ui::label(scene, "about_text", nullptr, {kBottom, {0, height / 2}, {1000, height}, kCreditsOrder + 1},
-                                   kCreditsText, 36);
+    TextLabel& credits = ui::levelLabel(scene, "about_text", nullptr,
+                                        {kBottom, {0, height / 2}, {1000, height}, kCreditsOrder}, kCreditsText, 36);
     credits.object().setActive(false);
     device.about_text = credits.object();
     return device;
