@@ -26,10 +26,14 @@ void Backdrop::frame() {
         ondeki = arkaplan2;
         arkadaki = arkaplan1;
     }
-    const float c = object().position().x;
-    Object& rear = *arkadaki;
-    if (c - rear.position().x > kReach) rear.setPosition(rear.position() + Vec3{step_, 0, 0});
-    if (leapfrogsBack_ && c - rear.position().x < -kReach) rear.setPosition(rear.position() - Vec3{step_, 0, 0});
+    // The rear tile jumps over the front one as the camera goes on, and the front one back
+    // over the rear as the camera walks back; at most one move a frame, so a step of more than
+    // twice the reach cannot send a tile back and forth.
+    const float behind = object().position().x - arkadaki->position().x;
+    if (behind > kReach)
+        arkadaki->setPosition(arkadaki->position() + Vec3{step_, 0, 0});
+    else if (behind < -kReach)
+        ondeki->setPosition(ondeki->position() - Vec3{step_, 0, 0});
 }
 
 }  // namespace sr

@@ -9,9 +9,11 @@
 namespace sr {
 
 // The camera's two backdrop tiles, laid side by side half a step apart: the tile that falls
-// more than 60 units behind the camera leapfrogs over the other, so two tiles cover a level
-// of any length. At set-up it also applies the sound switch to the whole level.
-// The three seasons' variants differ only in the step and in leapfrogging backwards.
+// more than 60 units behind the camera leapfrogs over the other, and when the camera walks
+// back more than 60 left of the rear tile the front one leapfrogs back over it, so two tiles
+// cover a level of any length both ways. At set-up it
+// also applies the sound switch to the whole level. The three seasons' variants differ only
+// in the step.
 class Backdrop : public Behaviour {
 public:
     static constexpr float kReach = 60;
@@ -28,32 +30,31 @@ public:
     Object* rearTile() const { return arkadaki.get(); }
 
 protected:
-    Backdrop(float step, bool leapfrogsBack) : step_(step), leapfrogsBack_(leapfrogsBack) {}
+    explicit Backdrop(float step) : step_(step) {}
 
 private:
     Ref<Object> ondeki;    // the tile further right
     Ref<Object> arkadaki;  // the other one
     std::vector<Ref<AudioSource>> sesler;  // every source silenced at set-up
     float step_;
-    bool leapfrogsBack_;
 };
 
-// Spring: a 115 step, and the tiles follow the camera back as well.
+// Spring.
 class kameraarkaplan final : public Backdrop {
 public:
-    kameraarkaplan() : Backdrop(115, true) {}
+    kameraarkaplan() : Backdrop(115) {}
 };
 
-// Autumn: only forward; walking back leaves the tiles where they are.
+// Autumn.
 class sonbaharkameraarkaplan final : public Backdrop {
 public:
-    sonbaharkameraarkaplan() : Backdrop(122.86911f, false) {}
+    sonbaharkameraarkaplan() : Backdrop(122.86911f) {}
 };
 
-// Winter: only forward.
+// Winter.
 class karkaplan final : public Backdrop {
 public:
-    karkaplan() : Backdrop(122, false) {}
+    karkaplan() : Backdrop(122) {}
 };
 
 }  // namespace sr

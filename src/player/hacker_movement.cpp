@@ -26,7 +26,8 @@ void hacker_script::ziplamaIstegi() {
     btn = kNoRequest;
 }
 
-// The camera does not scroll back, so the hacker may not fall behind its left edge.
+// The camera leads the hacker and follows it back only with a lag, so the hacker may not
+// fall behind its left edge.
 void hacker_script::solKenarSiniri() {
     if (!kamera) return;
     const float kameraX = kamera->position().x;

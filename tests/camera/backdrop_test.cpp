@@ -30,11 +30,11 @@ struct BackdropRig {
 };
 
 template <class Variant>
-class BackdropForward : public ::testing::Test {};
+class BackdropTiles : public ::testing::Test {};
 using Variants = ::testing::Types<kameraarkaplan, sonbaharkameraarkaplan, karkaplan>;
-TYPED_TEST_SUITE(BackdropForward, Variants);
+TYPED_TEST_SUITE(BackdropTiles, Variants);
 
-TYPED_TEST(BackdropForward, TheRearTileLeapfrogsByTheStepOnceTheCameraIsSixtyAhead) {
+TYPED_TEST(BackdropTiles, TheRearTileLeapfrogsByTheStepOnceTheCameraIsSixtyAhead) {
     BackdropRig<TypeParam> rig(0, 57.5f);
     const float step = rig.backdrop.step();
     rig.cameraAt(60);
@@ -49,14 +49,14 @@ TYPED_TEST(BackdropForward, TheRearTileLeapfrogsByTheStepOnceTheCameraIsSixtyAhe
     EXPECT_EQ(rig.backdrop.frontTile(), &rig.tile1);
 }
 
-TYPED_TEST(BackdropForward, EqualTilesCountTheSecondAsTheFront) {
+TYPED_TEST(BackdropTiles, EqualTilesCountTheSecondAsTheFront) {
     BackdropRig<TypeParam> rig(0, 0);
     rig.cameraAt(61);
     EXPECT_FLOAT_EQ(rig.tile1.position().x, rig.backdrop.step());
     EXPECT_EQ(rig.tile2.position().x, 0);
 }
 
-TYPED_TEST(BackdropForward, AFarJumpCatchesUpOneMoveAFrame) {
+TYPED_TEST(BackdropTiles, AFarJumpCatchesUpOneMoveAFrame) {
     BackdropRig<TypeParam> rig(0, 57.5f);
     rig.cameraAt(1000);
     const float moved = rig.tile1.position().x + rig.tile2.position().x;
@@ -71,22 +71,24 @@ TEST(Backdrop, StepsOfTheThreeSeasons) {
     EXPECT_EQ(karkaplan().step(), 122);
 }
 
-TEST(Backdrop, SpringTilesFollowTheCameraBack) {
-    BackdropRig<kameraarkaplan> rig(0, 57.5f);
+// Laid out half a step apart, as the levels lay them: walking back, the front tile leapfrogs
+// back over the rear one; turning round, the tiles settle without a move back and forth.
+TYPED_TEST(BackdropTiles, TheFrontTileLeapfrogsBackOnceTheCameraIsSixtyBehindTheRear) {
+    const float step = TypeParam().step();
+    BackdropRig<TypeParam> rig(0, step / 2);
     rig.cameraAt(-60);
-    EXPECT_EQ(rig.tile1.position().x, 0);
+    EXPECT_EQ(rig.tile2.position().x, step / 2);
     rig.cameraAt(-60.01f);
-    EXPECT_FLOAT_EQ(rig.tile1.position().x, -115);
-    EXPECT_EQ(rig.tile2.position().x, 57.5f);
-}
+    EXPECT_FLOAT_EQ(rig.tile2.position().x, -step / 2);
+    EXPECT_EQ(rig.tile1.position().x, 0);
+    rig.t.step();
+    EXPECT_EQ(rig.backdrop.frontTile(), &rig.tile1);
+    EXPECT_FLOAT_EQ(rig.tile2.position().x, -step / 2) << "no move straight back";
 
-TEST(Backdrop, AutumnAndWinterTilesStayWhenTheCameraWalksBack) {
-    BackdropRig<sonbaharkameraarkaplan> autumn(0, 61.434555f);
-    autumn.cameraAt(-500);
-    EXPECT_EQ(autumn.tile1.position().x, 0);
-    BackdropRig<karkaplan> winter(0, 61);
-    winter.cameraAt(-500);
-    EXPECT_EQ(winter.tile1.position().x, 0);
+    rig.cameraAt(-step / 2 + 60.01f);
+    EXPECT_FLOAT_EQ(rig.tile2.position().x, step / 2);
+    rig.t.step(3);
+    EXPECT_FLOAT_EQ(rig.tile1.position().x + rig.tile2.position().x, step / 2) << "no move straight back";
 }
 
 struct SoundCase {

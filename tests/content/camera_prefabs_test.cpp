@@ -111,16 +111,11 @@ void expectTheBackdropCoversTheView(int sceneIndex, const std::vector<float>& ro
     }
 }
 
-TEST(CameraRig, TheSpringBackdropCoversTheViewFarBackAndForthAsItLeapfrogsBothWays) {
-    expectTheBackdropCoversTheView(1, {-20, -700, 600, -300, 40});
-}
-
-// Autumn and winter tiles leapfrog only forwards: they cover the way back to the level's
-// start, and 70 units back from the furthest point reached.
-TEST(CameraRig, TheAutumnAndWinterBackdropsCoverTheViewToTheStartAndAWayBack) {
-    for (int sceneIndex : {11, 21}) {
+// Every season's tiles leapfrog both ways: far back and forth, the view never shows sky.
+TEST(CameraRig, EverySeasonsBackdropCoversTheViewFarBackAndForthAsItLeapfrogsBothWays) {
+    for (int sceneIndex : {1, 11, 21}) {
         SCOPED_TRACE(sceneIndex);
-        expectTheBackdropCoversTheView(sceneIndex, {-20, 600, 530});
+        expectTheBackdropCoversTheView(sceneIndex, {-20, -700, 600, -300, 40});
     }
 }
 
