@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/game_prefabs.h"
-#include "content/level_scenes.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/scenes/level_scenes.h"
 #include "core/saved_keys.h"
 #include "ending/goal_scene.h"
 
