@@ -1,8 +1,8 @@
 // The game as a player starts it: from start-up to the first menu frame (headless, and in a
 // window with every asset loaded and the audio opened), the frame times of the typical level
-// in a 1280x720 window under the software renderer, and the peak memory of both runs.
-// The window is SDL's dummy one unless SDL_VIDEODRIVER says otherwise (an Xvfb display
-// works too); SDL_RENDER_DRIVER defaults to software and SDL_AUDIODRIVER to dummy.
+// in a 1280x720 window under SDL's default renderer and under the software one, and the peak
+// memory of both runs. The window is SDL's dummy one unless SDL_VIDEODRIVER says otherwise
+// (an Xvfb display works too); SDL_AUDIODRIVER defaults to dummy.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -35,7 +37,6 @@ constexpr int kSandboxFrames = 60 * 62;
 
 const bool kQuietWindow = [] {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     return true;
 }();
@@ -120,18 +121,31 @@ int firstSceneOfTheTypicalLevel() {
     return file ? Replay::load(*file).level : sceneIndexForFile(kSandbox);
 }
 
+// The process's processor time in seconds, its threads (a software GL's too) summed.
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct FrameTimes {
+    std::vector<double> wall, cpu;  // seconds a frame
+};
+
 // The typical level played in the window, every frame timed whole: events, the game's frame,
-// the audio and the drawing. Returns the frame times in seconds.
-std::vector<double> playTypicalLevelInAWindow(WindowedGame& g, std::string& label) {
-    std::vector<double> times;
+// the audio and the drawing, in wall time and in the process's processor time.
+FrameTimes playTypicalLevelInAWindow(WindowedGame& g, std::string& label) {
+    FrameTimes times;
     auto timedFrame = [&](const std::function<void()>& beforeFrame) {
         const auto start = Clock::now();
+        const double cpuStart = processSeconds();
         g.window.pollEvents(*g.game);
         beforeFrame();
         g.game->frame(kDelta);
         g.mixer.sync(g.game->scene(), g.assets);
         g.window.draw(*g.game, g.assets);
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        times.wall.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        times.cpu.push_back(processSeconds() - cpuStart);
     };
     if (const auto file = typicalReplay()) {
         label = "playthrough " + file->filename().string();
@@ -158,9 +172,14 @@ double percentile(std::vector<double> sorted, double p) {
     return sorted[i];
 }
 
+// Arg 0: the renderer SDL picks (or SDL_RENDER_DRIVER names); 1: SDL's software renderer.
 void BM_WindowedFrameTimes(benchmark::State& state) {
+    const bool software = state.range(0) == 1;
+    const char* asked = std::getenv("SDL_RENDER_DRIVER");
+    const std::optional<std::string> before = asked ? std::optional<std::string>(asked) : std::nullopt;
+    if (software) setenv("SDL_RENDER_DRIVER", "software", 1);
     const fs::path folder = freshPrefsFolder();
-    std::vector<double> times;
+    FrameTimes times;
     std::string label;
     for (auto _ : state) {
         try {
@@ -168,22 +187,28 @@ void BM_WindowedFrameTimes(benchmark::State& state) {
             times = playTypicalLevelInAWindow(g, label);
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
-            return;
+            break;
         }
     }
+    if (before) setenv("SDL_RENDER_DRIVER", before->c_str(), 1);
+    else unsetenv("SDL_RENDER_DRIVER");
     fs::remove_all(folder);
-    double sum = 0;
-    for (double t : times) sum += t;
-    state.counters["frames"] = static_cast<double>(times.size());
-    state.counters["p50_ms"] = 1e3 * percentile(times, 0.50);
-    state.counters["p99_ms"] = 1e3 * percentile(times, 0.99);
-    state.counters["max_ms"] = 1e3 * percentile(times, 1.0);
-    state.counters["mean_ms"] = 1e3 * sum / static_cast<double>(times.size());
+    if (times.wall.empty()) return;
+    double sum = 0, cpu = 0;
+    for (double t : times.wall) sum += t;
+    for (double t : times.cpu) cpu += t;
+    state.counters["frames"] = static_cast<double>(times.wall.size());
+    state.counters["p50_ms"] = 1e3 * percentile(times.wall, 0.50);
+    state.counters["p99_ms"] = 1e3 * percentile(times.wall, 0.99);
+    state.counters["max_ms"] = 1e3 * percentile(times.wall, 1.0);
+    state.counters["mean_ms"] = 1e3 * sum / static_cast<double>(times.wall.size());
+    state.counters["cpu_mean_ms"] = 1e3 * cpu / static_cast<double>(times.cpu.size());
+    state.counters["cpu_p99_ms"] = 1e3 * percentile(times.cpu, 0.99);
     const char* video = std::getenv("SDL_VIDEODRIVER");
-    const char* renderer = std::getenv("SDL_RENDER_DRIVER");
-    state.SetLabel(label + ", 1280x720, video " + (video ? video : "?") + ", renderer " + (renderer ? renderer : "?"));
+    state.SetLabel(label + ", 1280x720, video " + (video ? video : "?") + ", renderer " +
+                   (software ? "software" : before ? *before : "SDL's default"));
 }
-BENCHMARK(BM_WindowedFrameTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowedFrameTimes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The peak resident memory of a running process, in KiB: the high-water mark of its own
 // memory since its exec. (The rusage of a child counts the parent's memory too, as it was

@@ -5,7 +5,9 @@
 
 #include "platform/audio.h"
 #include "platform/game.h"
+#include "platform/graphics.h"
 #include "platform/physics.h"
+#include "platform/sprite.h"
 
 namespace sr {
 
@@ -93,8 +95,19 @@ void Scene::callLater(Behaviour& owner, std::string method, float seconds) {
     delayedCalls_.push_back({Ref<Behaviour>(owner), std::move(method), game_->time().elapsed() + seconds});
 }
 
+void Scene::drawablesChanged() {
+    // Unique across scenes, so a new scene never passes for the old one.
+    static std::uint64_t versions = 0;
+    drawablesVersion_ = ++versions;
+}
+
 void Scene::registerComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (dynamic_cast<SpriteDrawer*>(&c) || dynamic_cast<LineDrawer*>(&c) || dynamic_cast<MeshRenderer*>(&c) ||
+        dynamic_cast<ParticleSystem*>(&c) || dynamic_cast<AnimationController*>(&c)) {
+        drawables_.push_back(&c);
+        drawablesChanged();
+    }
     if (auto* a = dynamic_cast<AudioSource*>(&c)) startingSounds_.push_back(Ref<AudioSource>(a));
     // Added to an object on its way out (an end handler during the safe point): the physics
     // world would keep it past its object.
@@ -229,6 +242,8 @@ void Scene::flush() {
         physics_->dispatchContacts();
 
         std::erase_if(behaviours_, [](Behaviour* b) { return b->removalPending_ || b->object().destroyPending_; });
+        if (std::erase_if(drawables_, [](Component* c) { return c->removalPending_ || c->object().destroyPending_; }) > 0)
+            drawablesChanged();
         for (Component* c : removed) {
             Object& o = c->object();
             if (o.destroyPending_) continue;

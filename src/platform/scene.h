@@ -53,6 +53,11 @@ public:
     Object* findWithTag(std::string_view tag) const;
     // Audio sources on active objects, in creation order.
     std::vector<AudioSource*> activeAudioSources() const;
+    // What the drawing reads: sprite drawers, line drawers, mesh renderers, particle systems and
+    // animation controllers, in the order they were added; the version changes whenever one
+    // comes or goes, so the drawing keeps its sorted list until then.
+    const std::vector<Component*>& drawables() const { return drawables_; }
+    std::uint64_t drawablesVersion() const { return drawablesVersion_; }
     // Every object, in creation order (the drawing and the checks walk this).
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
     std::size_t objectCount() const { return objects_.size(); }
@@ -111,6 +116,9 @@ private:
     unsigned long long nextId_ = 1;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<Component*> drawables_;
+    std::uint64_t drawablesVersion_ = 0;
+    void drawablesChanged();
     std::vector<Ref<AudioSource>> startingSounds_;
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> removeQueue_;

@@ -102,6 +102,48 @@ TEST_F(WindowTest, SortingOrderTintActivityAndCameraTurn) {
     EXPECT_EQ(at(img, 640, 520), kWhite);
 }
 
+// The drawing keeps its sorted list between frames: an order changed, an object destroyed and
+// one added later all show in the next frame.
+TEST_F(WindowTest, DrawingOrderFollowsOrderChangesAndObjectsThatComeAndGo) {
+    Object& back = sprite("back", {14, 5}, "white");
+    sprite("front", {14, 5});
+    EXPECT_EQ(at(frame(), 790, 360), kRed) << "the later one on top";
+    back.get<SpriteDrawer>()->sortingOrder = 5;
+    EXPECT_EQ(at(frame(), 790, 360), kWhite);
+    scene().destroy(back);
+    EXPECT_EQ(at(frame(), 790, 360), kRed);
+    Object& late = sprite("late", {14, 5}, "white");
+    late.get<SpriteDrawer>()->sortingOrder = -1;
+    EXPECT_EQ(at(frame(), 790, 360), kRed);
+    late.get<SpriteDrawer>()->sortingOrder = 10;
+    EXPECT_EQ(at(frame(), 790, 360), kWhite);
+}
+
+// A tiled area repeats its sprite from its top-left corner and cuts the last tile, which keeps
+// the tile's left part, mirrored or not; an area across the canvas edge draws what is on it.
+TEST_F(WindowTest, TiledAreasCutTheirLastTileAndDrawWhatIsOnTheCanvas) {
+    // 2.5 tiles of 40 x 20 pixels, 100 pixels wide: tiles at 750, 790 and the cut one at 830.
+    for (float scale : {1.0f, -1.0f}) {
+        SCOPED_TRACE(scale);
+        Object& area = sprite("area", {14, 5});
+        area.get<SpriteDrawer>()->tileArea = {2.5f, 0.5f};
+        area.setLocalScale({scale, 1, 1});
+        const PixelImage img = frame();
+        EXPECT_EQ(at(img, 760, 360), scale > 0 ? kRed : kBlue);
+        EXPECT_EQ(at(img, 780, 360), scale > 0 ? kBlue : kRed);
+        EXPECT_EQ(at(img, 840, 360), kRed) << "the cut tile's left part";
+        EXPECT_EQ(at(img, 855, 360), kBlack);
+        scene().destroy(area);
+    }
+    // Ten units wide about canvas x 0: from -200 to 200 pixels.
+    Object& edge = sprite("edge", {-6, 5});
+    edge.get<SpriteDrawer>()->tileArea = {10, 0.5f};
+    const PixelImage img = frame();
+    EXPECT_EQ(at(img, 10, 360), kRed);
+    EXPECT_EQ(at(img, 30, 360), kBlue);
+    EXPECT_EQ(at(img, 210, 360), kBlack);
+}
+
 TEST_F(WindowTest, LinesMeshesParticlesAndTheHurtFlash) {
     Object& line = scene().create("line");
     auto& l = line.add<LineDrawer>();

@@ -13,7 +13,11 @@ void TextureCache::clear() {
         if (t) SDL_DestroyTexture(t);
     for (auto& [c, t] : glyphs_)
         if (t) SDL_DestroyTexture(t);
+    for (auto& [name, textures] : mirrored_)
+        for (SDL_Texture* t : textures)
+            if (t) SDL_DestroyTexture(t);
     sprites_.clear();
+    mirrored_.clear();
     glyphs_.clear();
 }
 
@@ -23,8 +27,18 @@ void TextureCache::use(const AssetLibrary& assets) {
     assets_ = &assets;
 }
 
-SDL_Texture* TextureCache::make(const PixelImage& image) {
+SDL_Texture* TextureCache::make(const PixelImage& image, Mirror mirror) {
     if (image.width <= 0 || image.height <= 0) return nullptr;
+    if (mirror != None) {
+        PixelImage turned = image;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const int fromX = mirror & Across ? image.width - 1 - x : x;
+                const int fromY = mirror & Upright ? image.height - 1 - y : y;
+                turned.pixels[static_cast<std::size_t>(y * image.width + x)] = image.pixels[static_cast<std::size_t>(fromY * image.width + fromX)];
+            }
+        return make(turned);
+    }
     // 0xRRGGBBAA words are exactly SDL's packed RGBA8888.
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) {
@@ -37,11 +51,18 @@ SDL_Texture* TextureCache::make(const PixelImage& image) {
     return t;
 }
 
-SDL_Texture* TextureCache::sprite(std::string_view name, const PixelImage** image) {
+SDL_Texture* TextureCache::sprite(std::string_view name, const PixelImage** image, Mirror mirror) {
     *image = assets_ ? assets_->sprite(name) : nullptr;
     if (!*image) {
         if (reported_.insert(std::string(name)).second) log_.warn("no sprite named \"" + std::string(name) + "\" in the assets");
         return nullptr;
+    }
+    if (mirror != None) {
+        auto it = mirrored_.find(name);
+        if (it == mirrored_.end()) it = mirrored_.emplace(std::string(name), std::array<SDL_Texture*, 4>{}).first;
+        SDL_Texture*& t = it->second[mirror];
+        if (!t) t = make(**image, mirror);
+        return t;
     }
     auto it = sprites_.find(name);
     if (it == sprites_.end()) it = sprites_.emplace(std::string(name), make(**image)).first;

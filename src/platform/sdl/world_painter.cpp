@@ -25,11 +25,10 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 
 bool drawable(const Object& o) { return !o.destroyPending() && o.activeInHierarchy(); }
 
-struct Item {
-    int order;
-    std::size_t sequence;
-    Component* component;
-};
+// Wholly off the canvas, for a shape about `centre` that reaches no further than `reach`.
+bool offCanvas(Vec2 centre, float reach) {
+    return centre.x + reach < 0 || centre.x - reach > kCanvasWidth || centre.y + reach < 0 || centre.y - reach > kCanvasHeight;
+}
 
 }  // namespace
 
@@ -39,14 +38,15 @@ Vec2 WorldPainter::toCanvas(Vec2 world) const {
     return {kCanvasWidth / 2.0f + v.x * perUnit, kCanvasHeight / 2.0f - v.y * perUnit};
 }
 
-void WorldPainter::takeTriggers(Scene& scene, float scaledDelta) {
+void WorldPainter::takeTriggers(float scaledDelta) {
     for (auto& f : flashes_) f.remaining -= scaledDelta;
     std::erase_if(flashes_, [](const Flash& f) { return f.remaining <= 0 || !f.object; });
-    for (const auto& o : scene.objects())
-        for (AnimationController* a : o->getAll<AnimationController>()) {
-            if (std::find(a->fired.begin(), a->fired.end(), "hurt") != a->fired.end()) flashes_.push_back({Ref<Object>(*o), kFlashSeconds});
-            a->fired.clear();
-        }
+    for (const Item& item : items_) {
+        if (item.kind != Kind::Triggers || item.component->removalPending()) continue;
+        auto* a = static_cast<AnimationController*>(item.component);
+        if (std::find(a->fired.begin(), a->fired.end(), "hurt") != a->fired.end()) flashes_.push_back({Ref<Object>(a->object()), kFlashSeconds});
+        a->fired.clear();
+    }
 }
 
 bool WorldPainter::flashing(const Object& object) const {
@@ -79,8 +79,98 @@ void WorldPainter::moveParticles(ParticleSystem& system, float scaledDelta) {
     for (int i = 0; i < births; ++i) e.particles.push_back({origin, random_.insideUnitCircle() * system.speed});
 }
 
+const std::vector<WorldPainter::Item>& WorldPainter::drawingOrder(const Scene& scene) {
+    auto orderOf = [](const Item& item) {
+        switch (item.kind) {
+            case Kind::Sprite: return static_cast<const SpriteDrawer*>(item.component)->sortingOrder;
+            case Kind::Line: return static_cast<const LineDrawer*>(item.component)->sortingOrder;
+            case Kind::Mesh: return static_cast<const MeshRenderer*>(item.component)->sortingOrder;
+            case Kind::Particles: return static_cast<const ParticleSystem*>(item.component)->sortingOrder;
+            case Kind::Triggers: return 0;
+        }
+        return 0;
+    };
+    bool sorted = true;
+    if (itemsVersion_ != scene.drawablesVersion()) {
+        itemsVersion_ = scene.drawablesVersion();
+        items_.clear();
+        for (Component* c : scene.drawables()) {
+            const Kind kind = dynamic_cast<SpriteDrawer*>(c) ? Kind::Sprite
+                              : dynamic_cast<LineDrawer*>(c) ? Kind::Line
+                              : dynamic_cast<MeshRenderer*>(c)   ? Kind::Mesh
+                              : dynamic_cast<ParticleSystem*>(c) ? Kind::Particles
+                                                                 : Kind::Triggers;
+            items_.push_back({0, c->object().id(), items_.size(), c, kind});
+        }
+        sorted = false;
+    }
+    for (Item& item : items_) {
+        const int order = orderOf(item);
+        sorted = sorted && order == item.order;
+        item.order = order;
+    }
+    if (!sorted)
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            if (a.order != b.order) return a.order < b.order;
+            return a.object != b.object ? a.object < b.object : a.added < b.added;
+        });
+    return items_;
+}
+
+void WorldPainter::drawSprite(SpriteDrawer& s, float perUnit) {
+    const Object& o = s.object();
+    if (!s.visible || s.sprite.empty()) return;
+    const Vec3 scale = o.lossyScale();
+    // The world turns counterclockwise; SDL turns clockwise on a y-down screen.
+    const float angle = -(o.drawnRotation() - cameraRotation_);
+    const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    // Unturned, a flipped sprite is a plain copy of its mirrored texture.
+    const bool turned = angle != 0;
+    const PixelImage* image = nullptr;
+    SDL_Texture* texture = textures_.sprite(s.sprite.name, &image, turned ? TextureCache::None : static_cast<TextureCache::Mirror>(flip));
+    if (!texture) return;
+    const float w = image->width * s.unitsPerPixel * std::fabs(scale.x) * perUnit;
+    const float h = image->height * s.unitsPerPixel * std::fabs(scale.y) * perUnit;
+    const bool tiled = s.tileArea.x > 0 && s.tileArea.y > 0;
+    const float areaW = tiled ? s.tileArea.x * std::fabs(scale.x) * perUnit : w;
+    const float areaH = tiled ? s.tileArea.y * std::fabs(scale.y) * perUnit : h;
+    const Vec2 at = toCanvas(o.drawnPosition());
+    if (offCanvas(at, areaW + areaH)) return;
+    const SDL_Color tint = sdlColor(flashing(o) ? times(s.tint, kFlashTint) : s.tint);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    auto copy = [&](const SDL_Rect* src, const SDL_FRect& dst) {
+        if (!turned) {
+            SDL_RenderCopyF(renderer_, texture, src, &dst);
+            return;
+        }
+        SDL_RenderCopyExF(renderer_, texture, src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    };
+    if (!tiled) {
+        copy(nullptr, {at.x - w / 2, at.y - h / 2, w, h});
+        return;
+    }
+    // Each tile turns about the area's centre, so a turned area stays one piece.
+    const float radians = angle * 3.14159265f / 180;
+    const float cosA = std::cos(radians), sinA = std::sin(radians);
+    for (float top = 0; top < areaH - 0.01f; top += h)
+        for (float left = 0; left < areaW - 0.01f; left += w) {
+            const float tw = std::min(w, areaW - left), th = std::min(h, areaH - top);
+            const float dx = left + tw / 2 - areaW / 2, dy = top + th / 2 - areaH / 2;
+            const Vec2 centre{at.x + dx * cosA - dy * sinA, at.y + dx * sinA + dy * cosA};
+            if (offCanvas(centre, (tw + th) / 2)) continue;
+            SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(image->width * tw / w))),
+                         std::max(1, static_cast<int>(std::lround(image->height * th / h)))};
+            // A cut tile keeps its top-left part: in a mirrored texture that lies on the far side.
+            if (!turned && (flip & SDL_FLIP_HORIZONTAL)) src.x = image->width - src.w;
+            if (!turned && (flip & SDL_FLIP_VERTICAL)) src.y = image->height - src.h;
+            copy(&src, {centre.x - tw / 2, centre.y - th / 2, tw, th});
+        }
+}
+
 void WorldPainter::paint(Scene& scene, float scaledDelta) {
-    takeTriggers(scene, scaledDelta);
+    const std::vector<Item>& items = drawingOrder(scene);
+    takeTriggers(scaledDelta);
     std::erase_if(emitters_, [](const Emitter& e) { return !e.system; });
 
     camera_ = {};
@@ -90,20 +180,6 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
         cameraRotation_ = cam->drawnRotation();
     }
     const float perUnit = kCanvasHeight / viewHeight_;
-
-    std::vector<Item> items;
-    std::size_t sequence = 0;
-    for (const auto& o : scene.objects()) {
-        if (!drawable(*o)) continue;
-        for (const auto& c : o->components()) {
-            if (c->removalPending()) continue;
-            if (auto* s = dynamic_cast<SpriteDrawer*>(c.get())) items.push_back({s->sortingOrder, sequence++, s});
-            else if (auto* l = dynamic_cast<LineDrawer*>(c.get())) items.push_back({l->sortingOrder, sequence++, l});
-            else if (auto* m = dynamic_cast<MeshRenderer*>(c.get())) items.push_back({m->sortingOrder, sequence++, m});
-            else if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) items.push_back({p->sortingOrder, sequence++, p});
-        }
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
 
     auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color colour) {
         const SDL_Vertex v[4] = {{{a.x, a.y}, colour, {0, 0}}, {{b.x, b.y}, colour, {0, 0}},
@@ -115,45 +191,12 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
 
     for (const Item& item : items) {
         const Object& o = item.component->object();
-        if (auto* s = dynamic_cast<SpriteDrawer*>(item.component)) {
-            if (!s->visible || s->sprite.empty()) continue;
-            const PixelImage* image = nullptr;
-            SDL_Texture* texture = textures_.sprite(s->sprite.name, &image);
-            if (!texture) continue;
-            const Vec3 scale = o.lossyScale();
-            const float w = image->width * s->unitsPerPixel * std::fabs(scale.x) * perUnit;
-            const float h = image->height * s->unitsPerPixel * std::fabs(scale.y) * perUnit;
-            const bool tiled = s->tileArea.x > 0 && s->tileArea.y > 0;
-            const float areaW = tiled ? s->tileArea.x * std::fabs(scale.x) * perUnit : w;
-            const float areaH = tiled ? s->tileArea.y * std::fabs(scale.y) * perUnit : h;
-            const Vec2 at = canvas(o.drawnPosition());
-            const float reach = areaW + areaH;
-            if (at.x + reach < 0 || at.x - reach > kCanvasWidth || at.y + reach < 0 || at.y - reach > kCanvasHeight) continue;
-            const SDL_Color tint = sdlColor(flashing(o) ? times(s->tint, kFlashTint) : s->tint);
-            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(texture, tint.a);
-            const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-            // The world turns counterclockwise; SDL turns clockwise on a y-down screen.
-            const float angle = -(o.drawnRotation() - cameraRotation_);
-            if (!tiled) {
-                const SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};
-                SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-                continue;
-            }
-            // Each tile turns about the area's centre, so a turned area stays one piece.
-            const float radians = angle * 3.14159265f / 180;
-            const float cosA = std::cos(radians), sinA = std::sin(radians);
-            for (float top = 0; top < areaH - 0.01f; top += h)
-                for (float left = 0; left < areaW - 0.01f; left += w) {
-                    const float tw = std::min(w, areaW - left), th = std::min(h, areaH - top);
-                    const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(image->width * tw / w))),
-                                       std::max(1, static_cast<int>(std::lround(image->height * th / h)))};
-                    const float dx = left + tw / 2 - areaW / 2, dy = top + th / 2 - areaH / 2;
-                    const Vec2 centre{at.x + dx * cosA - dy * sinA, at.y + dx * sinA + dy * cosA};
-                    const SDL_FRect dst{centre.x - tw / 2, centre.y - th / 2, tw, th};
-                    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-                }
-        } else if (auto* l = dynamic_cast<LineDrawer*>(item.component)) {
+        if (item.component->removalPending() || !drawable(o)) continue;
+        if (item.kind == Kind::Triggers) continue;
+        if (item.kind == Kind::Sprite) {
+            drawSprite(*static_cast<SpriteDrawer*>(item.component), perUnit);
+        } else if (item.kind == Kind::Line) {
+            const auto* l = static_cast<LineDrawer*>(item.component);
             const float half = l->width * perUnit / 2;
             for (std::size_t i = 1; i < l->points.size(); ++i) {
                 const Vec2 a = canvas(l->points[i - 1].xy()), b = canvas(l->points[i].xy());
@@ -163,7 +206,8 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
                 const Vec2 n{-d.y / len * half, d.x / len * half};
                 quad(a + n, b + n, b - n, a - n, sdlColor(l->color));
             }
-        } else if (auto* m = dynamic_cast<MeshRenderer*>(item.component)) {
+        } else if (item.kind == Kind::Mesh) {
+            const auto* m = static_cast<MeshRenderer*>(item.component);
             const MeshHolder* mesh = o.get<MeshHolder>();
             if (!mesh) continue;
             const SDL_Color colour = sdlColor(m->color("_Color"));
@@ -183,7 +227,8 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
             }
             if (!indices.empty())
                 SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
-        } else if (auto* p = dynamic_cast<ParticleSystem*>(item.component)) {
+        } else {
+            auto* p = static_cast<ParticleSystem*>(item.component);
             moveParticles(*p, scaledDelta);
             const auto& emitter = *std::find_if(emitters_.begin(), emitters_.end(), [&](const Emitter& e) { return e.system.get() == static_cast<Component*>(p); });
             const float half = p->size * perUnit / 2;

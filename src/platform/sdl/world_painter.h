@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/math.h"
@@ -12,6 +13,7 @@ namespace sr {
 class Component;
 class Object;
 class ParticleSystem;
+class SpriteDrawer;
 class Scene;
 class TextureCache;
 
@@ -48,8 +50,21 @@ private:
         Ref<Object> object;
         float remaining = 0;
     };
+    enum class Kind { Sprite, Line, Mesh, Particles, Triggers };
+    // One drawable in drawing order: by sorting order, then by object and component creation.
+    struct Item {
+        int order;
+        unsigned long long object;
+        std::size_t added;
+        Component* component;
+        Kind kind;
+    };
 
-    void takeTriggers(Scene& scene, float scaledDelta);
+    void takeTriggers(float scaledDelta);
+    // The scene's drawables in drawing order, sorted again only when one came or went or an
+    // order changed.
+    const std::vector<Item>& drawingOrder(const Scene& scene);
+    void drawSprite(SpriteDrawer& sprite, float perUnit);
     void moveParticles(ParticleSystem& system, float scaledDelta);
     bool flashing(const Object& object) const;
     // Where a world point lands on the canvas through the current camera.
@@ -62,6 +77,8 @@ private:
     float cameraRotation_ = 0;
     std::vector<Emitter> emitters_;
     std::vector<Flash> flashes_;
+    std::vector<Item> items_;
+    std::uint64_t itemsVersion_ = 0;
     // Particles have their own generator: drawing must never shift the game's random sequence.
     Random random_{0x5eed};
 };
