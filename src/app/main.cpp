@@ -37,15 +37,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl->checkLevels) return sr::runLevelChecker(cl->checkFiles, std::cout);
-    if (!cl->tiledTypesFile.empty()) return sr::writeTiledObjectTypes(cl->tiledTypesFile, std::cout);
     // Every file the run writes is tried before it starts, so that a run never ends in an
     // output it cannot write.
-    for (const std::string* output : {&cl->recordFile, &cl->traceFile, &cl->logFile, &cl->screenshotFile, &cl->mixFile})
+    for (const std::string* output :
+         {&cl->tiledTypesFile, &cl->recordFile, &cl->traceFile, &cl->logFile, &cl->screenshotFile, &cl->mixFile})
         if (!output->empty())
             if (const std::string problem = sr::outputProblem(*output); !problem.empty()) {
                 std::fprintf(stderr, "sparkrun: %s\n", problem.c_str());
                 return 1;
             }
+    if (!cl->tiledTypesFile.empty()) return sr::writeTiledObjectTypes(cl->tiledTypesFile, std::cout);
 
     sr::Log log;
     if (!cl->logFile.empty() && !log.openFile(cl->logFile)) {

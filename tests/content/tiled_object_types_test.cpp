@@ -63,7 +63,7 @@ TEST(TiledObjectTypes, TheFlagWritesTheFileOrSaysWhyNot) {
 
     const auto refused = test::runGame("--write-tiled-types " + ::testing::TempDir() + "no-such-folder/objecttypes.json");
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_NE(refused.output.find("write-tiled-types: cannot write"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("no-such-folder/objecttypes.json: cannot be written"), std::string::npos) << refused.output;
 }
 
 }  // namespace
