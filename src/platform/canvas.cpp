@@ -15,7 +15,7 @@ Rect fitCanvas(int windowWidth, int windowHeight) {
     const float whole = std::floor(fit);
     const float scale = whole >= 1 && whole >= fit * kWholeScaleShare ? whole : fit;
     const float w = std::round(kCanvasWidth * scale), h = std::round(kCanvasHeight * scale);
-    return {std::floor((windowWidth - w) / 2), std::floor((windowHeight - h) / 2), w, h};
+    return {std::floor((static_cast<float>(windowWidth) - w) / 2), std::floor((static_cast<float>(windowHeight) - h) / 2), w, h};
 }
 
 Vec2 windowToCanvas(const Rect& canvasInWindow, Vec2 windowPoint) {

@@ -15,7 +15,8 @@ constexpr float kLongestBlend = 2;
 
 Scene& Component::scene() const { return object_->scene(); }
 
-Object::Object(Scene& scene, unsigned long long id, std::string name) : name(std::move(name)), scene_(&scene), id_(id) {}
+Object::Object(Scene& scene, unsigned long long id, std::string objectName)
+    : name(std::move(objectName)), scene_(&scene), id_(id) {}
 
 Object::~Object() = default;
 

@@ -43,7 +43,7 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
     const AssetLibrary* assets = textures_.assets();
     const int lineHeight = assets && assets->lineHeight() > 0 ? assets->lineHeight() : kFallbackLineHeight;
     const float scale = std::max(1.0f, std::round(fontSize / static_cast<float>(lineHeight)));
-    const float gap = std::ceil(lineHeight / 2.0f) * scale;
+    const float gap = std::ceil(static_cast<float>(lineHeight) / 2.0f) * scale;
 
     auto glyphOf = [&](char ch, const PixelImage** image) {
         SDL_Texture* t = textures_.glyph(ch, image);
@@ -53,7 +53,7 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
     auto advance = [&](char ch) {
         const PixelImage* image = nullptr;
         glyphOf(ch, &image);
-        return image ? image->width * scale : gap;
+        return image ? static_cast<float>(image->width) * scale : gap;
     };
     auto drawLine = [&](std::string_view line, float x, float y, Color color) {
         for (char ch : line) {
@@ -61,7 +61,7 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
             if (SDL_Texture* t = glyphOf(ch, &image)) {
                 SDL_SetTextureColorMod(t, channel(color.r), channel(color.g), channel(color.b));
                 SDL_SetTextureAlphaMod(t, channel(color.a));
-                const SDL_FRect dst{x, y, image->width * scale, image->height * scale};
+                const SDL_FRect dst{x, y, static_cast<float>(image->width) * scale, static_cast<float>(image->height) * scale};
                 SDL_RenderCopyF(renderer_, t, nullptr, &dst);
             }
             x += advance(ch);
@@ -75,7 +75,7 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    float y = std::round(r.y + r.h / 2 - lines.size() * lineHeight * scale / 2);
+    float y = std::round(r.y + r.h / 2 - static_cast<float>(lines.size() * lineHeight) * scale / 2);
     for (std::string_view line : lines) {
         float width = 0;
         for (char ch : line) width += advance(ch);
@@ -86,9 +86,9 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
         if (outline.a > 0)
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (dx != 0 || dy != 0) drawLine(line, x + dx * scale, y + dy * scale, outline);
+                    if (dx != 0 || dy != 0) drawLine(line, x + static_cast<float>(dx) * scale, y + static_cast<float>(dy) * scale, outline);
         drawLine(line, x, y, c);
-        y += lineHeight * scale;
+        y += static_cast<float>(lineHeight) * scale;
     }
 }
 
@@ -130,7 +130,7 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha) {
             else if (t) {
                 SDL_SetTextureColorMod(t, channel(colour.r), channel(colour.g), channel(colour.b));
                 SDL_SetTextureAlphaMod(t, channel(colour.a));
-                const SDL_Rect src{0, 0, static_cast<int>(std::lround(pixels->width * share)), pixels->height};
+                const SDL_Rect src{0, 0, static_cast<int>(std::lround(static_cast<float>(pixels->width) * share)), pixels->height};
                 const SDL_FRect dst{shown.x, shown.y, shown.w, shown.h};
                 SDL_RenderCopyF(renderer_, t, &src, &dst);
             }

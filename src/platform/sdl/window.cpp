@@ -91,13 +91,13 @@ struct Window::Impl {
         int outW = 0, outH = 0, winW = 0, winH = 0;
         SDL_GetRendererOutputSize(renderer, &outW, &outH);
         SDL_GetWindowSize(window, &winW, &winH);
-        const float sx = winW > 0 ? static_cast<float>(outW) / winW : 1, sy = winH > 0 ? static_cast<float>(outH) / winH : 1;
+        const float sx = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1, sy = winH > 0 ? static_cast<float>(outH) / static_cast<float>(winH) : 1;
         return windowToCanvas(fitCanvas(outW, outH), {windowX * sx, windowY * sy});
     }
     Vec2 fingerPoint(float nx, float ny) const {
         int winW = 0, winH = 0;
         SDL_GetWindowSize(window, &winW, &winH);
-        return canvasPoint(nx * winW, ny * winH);
+        return canvasPoint(nx * static_cast<float>(winW), ny * static_cast<float>(winH));
     }
     bool adOpen() const { return adPanel && adPanel->open(); }
 
@@ -138,12 +138,12 @@ void Window::Impl::handle(const SDL_Event& e, Game& game, const std::function<vo
         // are dropped: each real tap arrives once.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-            if (adOpen()) adPanel->pointerDown(canvasPoint(e.button.x, e.button.y));
-            else router.pointerDown({kMouseDevice, 0}, canvasPoint(e.button.x, e.button.y), game.scene());
+            if (adOpen()) adPanel->pointerDown(canvasPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            else router.pointerDown({kMouseDevice, 0}, canvasPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), game.scene());
             return;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            router.pointerMove({kMouseDevice, 0}, canvasPoint(e.motion.x, e.motion.y));
+            router.pointerMove({kMouseDevice, 0}, canvasPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
@@ -308,7 +308,7 @@ Rect Window::canvasInWindow() const {
     SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
     SDL_GetWindowSize(w.window, &winW, &winH);
     const Rect fit = fitCanvas(outW, outH);
-    const float sx = outW > 0 ? static_cast<float>(winW) / outW : 1, sy = outH > 0 ? static_cast<float>(winH) / outH : 1;
+    const float sx = outW > 0 ? static_cast<float>(winW) / static_cast<float>(outW) : 1, sy = outH > 0 ? static_cast<float>(winH) / static_cast<float>(outH) : 1;
     return {fit.x * sx, fit.y * sy, fit.w * sx, fit.h * sy};
 }
 

@@ -129,8 +129,8 @@ void WorldPainter::drawSprite(SpriteDrawer& s, float perUnit) {
     const PixelImage* image = nullptr;
     SDL_Texture* texture = textures_.sprite(s.sprite.name, &image, turned ? TextureCache::None : static_cast<TextureCache::Mirror>(flip));
     if (!texture) return;
-    const float w = image->width * s.unitsPerPixel * std::fabs(scale.x) * perUnit;
-    const float h = image->height * s.unitsPerPixel * std::fabs(scale.y) * perUnit;
+    const float w = static_cast<float>(image->width) * s.unitsPerPixel * std::fabs(scale.x) * perUnit;
+    const float h = static_cast<float>(image->height) * s.unitsPerPixel * std::fabs(scale.y) * perUnit;
     const bool tiled = s.tileArea.x > 0 && s.tileArea.y > 0;
     const float areaW = tiled ? s.tileArea.x * std::fabs(scale.x) * perUnit : w;
     const float areaH = tiled ? s.tileArea.y * std::fabs(scale.y) * perUnit : h;
@@ -159,8 +159,8 @@ void WorldPainter::drawSprite(SpriteDrawer& s, float perUnit) {
             const float dx = left + tw / 2 - areaW / 2, dy = top + th / 2 - areaH / 2;
             const Vec2 centre{at.x + dx * cosA - dy * sinA, at.y + dx * sinA + dy * cosA};
             if (offCanvas(centre, (tw + th) / 2)) continue;
-            SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(image->width * tw / w))),
-                         std::max(1, static_cast<int>(std::lround(image->height * th / h)))};
+            SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(image->width) * tw / w))),
+                         std::max(1, static_cast<int>(std::lround(static_cast<float>(image->height) * th / h)))};
             // A cut tile keeps its top-left part: in a mirrored texture that lies on the far side.
             if (!turned && (flip & SDL_FLIP_HORIZONTAL)) src.x = image->width - src.w;
             if (!turned && (flip & SDL_FLIP_VERTICAL)) src.y = image->height - src.h;
