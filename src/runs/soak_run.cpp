@@ -207,7 +207,7 @@ int runSoak(const SoakOptions& options, Log& log, std::ostream& out) {
     }
 
     const auto& c = monkey.counts();
-    out << "soak: clean: " << game.frameCount() << " frames (" << game.frameCount() * kFrameDelta << " s) of seed " << options.seed
+    out << "soak: clean: " << game.frameCount() << " frames (" << static_cast<float>(game.frameCount()) * kFrameDelta << " s) of seed " << options.seed
         << ", " << stagesPlayed << " stages, " << sceneChanges << " scene changes over " << scenesSeen.size() << " scenes, "
         << c.keyPresses << " key presses, " << c.taps << " taps, " << c.focusLosses << " focus losses, "
         << 100 * stillFrames / std::max<std::uint64_t>(game.frameCount(), 1) << "% of frames with time standing still";

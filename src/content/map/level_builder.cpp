@@ -11,7 +11,7 @@ namespace sr {
 // The state of one build, shared by every context and wiring step.
 class LevelBuild {
 public:
-    LevelBuild(const LevelMap& map, Scene& scene) : map(map), scene(scene), mapProperties(map) {}
+    LevelBuild(const LevelMap& levelMap, Scene& target) : map(levelMap), scene(target), mapProperties(levelMap) {}
 
     struct Step {
         const MapObject* source;

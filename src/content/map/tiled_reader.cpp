@@ -331,8 +331,8 @@ LevelMap parseLevelMap(std::string_view text, std::string file) {
     } catch (const json::exception& e) {
         // Numbers beyond a double's range fail after parsing, without a position.
         const std::string what = e.what();
-        const auto text = what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2);
-        throw LevelError(file + ": malformed JSON: " + text);
+        const auto reason = what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2);
+        throw LevelError(file + ": malformed JSON: " + reason);
     }
     return Reader(std::move(file)).read(doc);
 }

@@ -32,7 +32,7 @@ constexpr Vec2 kArrowSize = sized(32, 32, menu_art::kButtonScale);
 // empty stars below it, and on level 30 the special mark. All in the locked state.
 void levelButton(Scene& scene, Object& page, anamenuyonetici& m, std::vector<Ref<Image>>& stars, int level) {
     const int k = (level - 1) % anamenuyonetici::kLevelsPerSeason;
-    const Vec2 centre{(k % 5 - 2) * kColumnStep, k < 5 ? kRowTop : kRowBottom};
+    const Vec2 centre{static_cast<float>(k % 5 - 2) * kColumnStep, k < 5 ? kRowTop : kRowBottom};
     auto at = [&](Vec2 offset, Vec2 size, int order) { return ui::Place{{0.5f, 0.5f}, centre + offset, size, order}; };
     const Vec2 corner{kButtonSize.x / 2 - 5, -kButtonSize.y / 2 + 5};
 
@@ -54,7 +54,7 @@ void levelButton(Scene& scene, Object& page, anamenuyonetici& m, std::vector<Ref
     m.tikler.push_back(tick);
     for (int s = 0; s < 3; ++s)
         stars.push_back(ui::picture(scene, "yildiz", &holder,
-                                    at({(s - 1) * (kStarSize.x + 2), kButtonSize.y / 2 + kStarSize.y / 2 + 6}, kStarSize,
+                                    at({static_cast<float>(s - 1) * (kStarSize.x + 2), kButtonSize.y / 2 + kStarSize.y / 2 + 6}, kStarSize,
                                        kIconOrder),
                                     Sprite{menu_art::starEmpty}));
 

@@ -38,7 +38,7 @@ void buildIntroStory(Scene& scene) {
 
     // Each text comes with its picture beside it.
     auto line = [&](const char* name, int index, const char* text) -> Object& {
-        const float y = -200 + 200.0f * index;
+        const float y = -200 + 200.0f * static_cast<float>(index);
         Object& o = ui::label(scene, name, &holder, {{0.5f, 0.5f}, {110, y}, {820, 80}, kStoryOrder + 1}, text, 32).object();
         ui::picture(scene, "resim", &o, {{0.5f, 0.5f}, {-420, y}, sized(64, 48, menu_art::kButtonScale), kStoryOrder + 1},
                     Sprite{menu_art::storyScenes[index]});
