@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "/proc/sparkrun: cannot create the folder for the preferences"},
         BadInput{"StoreFileIsAPipe", "--headless --frames 2 --prefs @/pipe-store", 0,
                  "@/pipe-store/prefs.txt: expected a preferences file, found something that is not a regular file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace sr

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"GoblinRight", BossKind::Goblin, 272.3f, BossIntro::kWalkingIn},
                       LineCase{"KnightLeft", BossKind::Knight, 318.1f, BossIntro::kAttacking},
                       LineCase{"KnightRight", BossKind::Knight, 318.2f, BossIntro::kWalkingIn}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The line lies exactly at 243.5501: a soldier standing on it has not crossed, one a hair
 // to its left has.

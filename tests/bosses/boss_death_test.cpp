@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossDeath,
                          ::testing::Values(DeathCase{"Goblin", 10, BossKind::Goblin, true, 0},
                                            DeathCase{"Soldier", 20, BossKind::Soldier, false, 30},
                                            DeathCase{"Knight", 30, BossKind::Knight, true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BossDeath, TheFinishMusicIsSilentWithTheSoundOff) {
     BossScene b(10, BossKind::Goblin, 10);

@@ -74,7 +74,7 @@ TEST(BossBlink, AlternatesItsPatternFromOneBlinkToTheNext) {
     BossScene b(10, BossKind::Goblin, 10);
     b.boss().damageGoblin = 0.1f;
     ASSERT_TRUE(b.stomp());
-    const float started = b.game().game.time().elapsed();
+    const float started = static_cast<float>(b.game().game.time().elapsed());
     EXPECT_EQ(blinkAlphas(b), (std::vector<float>{0.5f, 1, 0.5f, 1, 0.5f, 1, 1}));
     EXPECT_NEAR(b.game().game.time().elapsed() - started, 2.1f, 0.15f) << "five toggles of just over 0.4 s";
     EXPECT_TRUE(b.boss().col->enabled());
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StandCase{"ShockHit", [](BossCombat& c) { c.atilanYedi = true; }},
                       StandCase{"Blinking", [](BossCombat& c) { c.hurt = true; }},
                       StandCase{"Dead", [](BossCombat& c) { c.canBoss = 0; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace sr

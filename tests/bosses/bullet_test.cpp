@@ -45,7 +45,7 @@ TEST_P(BulletDirection, FollowsTheSavedBb) {
 INSTANTIATE_TEST_SUITE_P(SavedValues, BulletDirection,
                          ::testing::Values(DirectionCase{"Right", 1, 12, 0.2f}, DirectionCase{"Zero", 0, -12, -0.2f},
                                            DirectionCase{"Two", 2, -12, -0.2f}, DirectionCase{"NoKey", -1, -12, -0.2f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BulletLife, GoesAfter8SecondsInTheOpen) {
     test::TestGame t(20);

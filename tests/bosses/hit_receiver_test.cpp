@@ -48,7 +48,7 @@ TEST(BossHitReceiver, AShockCostsItsDamageAndTheEighthOfAnEighthKills) {
         const float health = b.boss().canBoss;
         b.scene().spawn(shockTemplate(), {at.x + 2.2f, at.y - 0.5f, 0}, 0);
         ASSERT_TRUE(b.game().stepUntil([&] { return b.boss().canBoss < health; }, 100, BossScene::kStep)) << hit;
-        EXPECT_FLOAT_EQ(b.boss().canBoss, 1 - 0.125f * hit);
+        EXPECT_FLOAT_EQ(b.boss().canBoss, 1 - 0.125f * static_cast<float>(hit));
         EXPECT_FLOAT_EQ(b.boss().canImage->fillAmount, b.boss().canBoss);
         if (hit == 1) {
             EXPECT_TRUE(b.boss().atilanYedi);

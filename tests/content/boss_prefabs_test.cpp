@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "object 11: expected the arena trigger left of its boss"},
         BrokenCase{"BossWithoutAnArena", 10, R"({"id":12,"type":"goblin","x":8960,"y":288,"point":true})",
                    "object 12: expected exactly one \"arena\" naming this boss, found 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 bool has(const std::vector<std::string>& problems, const std::string& problem) {
     return std::find(problems.begin(), problems.end(), problem) != problems.end();

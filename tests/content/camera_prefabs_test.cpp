@@ -83,7 +83,7 @@ void expectTheBackdropCoversTheView(int sceneIndex, const std::vector<float>& ro
     auto extentOf = [&](const Object& tile) {
         const auto* drawer = tile.get<SpriteDrawer>();
         const PixelImage* image = art.sprite(drawer->sprite.name);
-        const float w = image->width * drawer->unitsPerPixel / 2, h = image->height * drawer->unitsPerPixel / 2;
+        const float w = static_cast<float>(image->width) * drawer->unitsPerPixel / 2, h = static_cast<float>(image->height) * drawer->unitsPerPixel / 2;
         const Vec3 at = tile.position();
         return Extent{at.x - w, at.x + w, at.y - h, at.y + h};
     };

@@ -193,7 +193,7 @@ TEST(HazardPrefabs, AMoverRouteTooLongToTraceIsRefusedAtOnce) {
     MapObjects m;
     m.point("", "hacker", {1, 1});
     m.rect("ground", "yer", 0, 0, 4, 1);
-    for (int i = 0; i < 200; ++i) m.rect("stone", "tas", 10.0f + i * 100, 20, 1, 1);
+    for (int i = 0; i < 200; ++i) m.rect("stone", "tas", 10.0f + static_cast<float>(i * 100), 20, 1, 1);
     const int far = m.mover("far saw", "cilgintestere", {10, 3}, {10, 3}, {30000, 3});
     m.mover("near saw", "cilgintestere", {10, 3}, {10, 3}, {1009, 3});
 

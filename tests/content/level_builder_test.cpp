@@ -50,7 +50,7 @@ PrefabRegistry testRegistry() {
         const std::vector<MapRef> route = ctx.props().references("nokta");
         ctx.wire([&p, target, route](const LevelLinks& links) {
             if (target) p.target = &links.component<Probe>(target, "'target' to name a probe").object();
-            for (MapRef r : route) p.route.push_back(&links.object(r));
+            for (MapRef ref : route) p.route.push_back(&links.object(ref));
             p.hacker = &links.part("hacker");
         });
         return root;
@@ -198,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "l.tmj: object 9 (p): expected the level to have a 'hacker'"},
         BrokenLevel{"two of a part", kSpawn + R"({"id":3,"type":"spawn","x":0,"y":0,"point":true})",
                     "l.tmj: object 3: the level already has a 'hacker'; expected only one"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
+    [](const auto& test) {
+        std::string n = test.param.what;
         for (char& c : n)
             if (c == ' ' || c == '-') c = '_';
         return n;

@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "levels/x.tmj: map: expected a 'width' and 'height' of at most 10000 tiles"},
         BrokenMap{"deeply nested value", mapText(R"({"id":3,"type":"a","y":0,"point":true,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}"),
                   "levels/x.tmj: object 3: expected 'x' to be a number, found an array"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
+    [](const auto& test) {
+        std::string n = test.param.what;
         for (char& c : n)
             if (c == ' ' || c == '-') c = '_';
         return n;

@@ -209,7 +209,7 @@ TEST_P(GoalDeviceStopwatch, StopsTheSeasonsStopwatchOnly) {
 INSTANTIATE_TEST_SUITE_P(Levels, GoalDeviceStopwatch,
                          ::testing::Values(StopwatchCase{10, "spring"}, StopwatchCase{11, "autumn"},
                                            StopwatchCase{20, "autumn"}, StopwatchCase{21, "winter"}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.scene); });
+                         [](const auto& test) { return "Level" + std::to_string(test.param.scene); });
 
 }  // namespace
 }  // namespace sr

@@ -13,8 +13,8 @@ float bodyOnly(WalkerKind k) { return 0.35f * walkerLayout(k).size.y; }
 float headAndBody(WalkerKind k) { return 0.7f * walkerLayout(k).size.y; }
 
 struct OneEnemy {
-    explicit OneEnemy(WalkerKind kind, int can = 1, float x = 20)
-        : kind(kind), level([&, kind, can, x](Scene& s, hacker_script& h) { enemy = EnemyLevel::walker(s, h, kind, x, can); }) {
+    explicit OneEnemy(WalkerKind walker, int can = 1, float x = 20)
+        : kind(walker), level([&, walker, can, x](Scene& s, hacker_script& h) { enemy = EnemyLevel::walker(s, h, walker, x, can); }) {
         level.steps();
     }
     // A shock dropped on the enemy at `height` above its feet.

@@ -11,8 +11,8 @@ constexpr float kStep = 0.02f;
 
 // A mover in open space (no ground, no hacker), stepped in whole fixed steps.
 struct Route {
-    Route(MoverKind kind, Vec3 start, std::vector<Vec3> waypoints) : kind(kind), start(start), waypoints(std::move(waypoints)) {
-        mover = buildMover(game.scene(), kind, start, this->waypoints);
+    Route(MoverKind moverKind, Vec3 from, std::vector<Vec3> route) : kind(moverKind), start(from), waypoints(std::move(route)) {
+        mover = buildMover(game.scene(), kind, start, waypoints);
         game.ready();
     }
     void steps(int n = 1) { game.step(n, kStep); }

@@ -91,7 +91,7 @@ TEST_P(Playthroughs, CompleteTheirLevelFromAFreshStore) {
 
 // Every scene of the list, so that a playthrough added later runs without a rebuild.
 INSTANTIATE_TEST_SUITE_P(Levels, Playthroughs, ::testing::Range(1, 31),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+                         [](const auto& test) { return "Level" + std::to_string(test.param); });
 
 // Every level of the scene list that has a file has its playthrough, and every season with
 // playthroughs has one that earns all three stars.

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, MusicButtons,
                                            Variant{MusicButtonKind::m2ackapa, "m2ackapa", 0.65f, false},
                                            Variant{MusicButtonKind::m3ackapa, "m3ackapa", 0.4f, false},
                                            Variant{MusicButtonKind::ss, "ss", 0.4f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace sr::test

@@ -18,7 +18,7 @@ namespace {
 SoundSamples tone(float seconds, float level = 0.5f) {
     std::vector<float> mono;
     const int n = static_cast<int>(seconds * AssetLibrary::kSampleRate);
-    for (int i = 0; i < n; ++i) mono.push_back(level * std::sin(2 * 3.14159265f * 440 * i / AssetLibrary::kSampleRate));
+    for (int i = 0; i < n; ++i) mono.push_back(level * std::sin(2 * 3.14159265f * 440 * static_cast<float>(i) / AssetLibrary::kSampleRate));
     return stereoSamples(mono, false);
 }
 

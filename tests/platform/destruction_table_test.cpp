@@ -393,8 +393,8 @@ const Row kRows[] = {
 
 // 1/62 s leaves some frames without a fixed step; 1/25 s gives some frames two.
 INSTANTIATE_TEST_SUITE_P(Rows, DestructionTable, ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Values(1.0f / 62, 1.0f / 25)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) > 0.03f ? "_25fps" : "_62fps");
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + (std::get<1>(test.param) > 0.03f ? "_25fps" : "_62fps");
                          });
 
 }  // namespace

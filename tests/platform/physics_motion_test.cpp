@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Shots, NoTunnelling,
                                            FastCase{{0, 0}, {60, 0}, 0, true, "very fast at a thin moving wall"},
                                            FastCase{{0, 30}, {0, 0}, 1, false, "falling from high onto a thin floor"},
                                            FastCase{{0, 30}, {0, -20}, 1, true, "falling onto a thin moving floor"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 // The wobbling polygon rewrites its outline every frame; the collision follows the new one.
 class Wobble : public Behaviour {

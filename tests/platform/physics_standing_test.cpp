@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Floors, StandingStill,
                                            StandCase{Floor::Tiles, 1, "running over tile seams"},
                                            StandCase{Floor::Tiles, -1, "running left over tile seams"},
                                            StandCase{Floor::Outline, 1, "running on an outline"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST(Standing, LandingGivesAnExactZeroAtOnceAndAJumpLeavesIt) {
     TestGame t;
@@ -178,7 +178,7 @@ TEST_P(Riding, PlatformMovedByPositionCarriesAStillRider) {
 INSTANTIATE_TEST_SUITE_P(Routes, Riding,
                          ::testing::Values(RideCase{{0, 0}, {10, 0}, "sideways"}, RideCase{{0, 0}, {0, -8}, "lift"},
                                            RideCase{{0, 0}, {6, 4}, "diagonal"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 }  // namespace
 }  // namespace sr::test

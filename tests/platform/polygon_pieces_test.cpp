@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutlineCase{"twenty-gon", circle(20), true},
                       OutlineCase{"a line", {{0, 0}, {1, 0}, {2, 0}}, false},
                       OutlineCase{"two points", {{0, 0}, {1, 1}}, false}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& test) { return std::to_string(test.index); });
 
 // A wobbling outline may cross itself; splitting must still end and give only valid pieces.
 TEST(ConvexPiecesCrossing, SelfCrossingOutlineStillEndsWithValidPieces) {

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "whole number"},
         BadFile{"CrlfLineEnds", "# sparkrun preferences 1\r\naltin 15\r\nses 1\r\n# end\r\n", Quality::Salvaged,
                 {{"altin", 15}, {"ses", 1}}, 1, "carriage return"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrefsFile, ManyFaultsAreCountedBeyondTheListed) {
     std::string body;

@@ -72,7 +72,9 @@ TEST_P(PrefsStoreCrash, EveryCrashStateOfASaveLoadsTheOldOrTheNewStore) {
                 EXPECT_TRUE(loaded.values() == old || loaded.values() == fresh) << "after " << calls << " calls";
             }
             EXPECT_FALSE(afterLog.mentions("damaged")) << afterLog.history();
-            if (!saves.empty()) EXPECT_FALSE(afterLog.mentions("restored")) << "after " << calls << " calls";
+            if (!saves.empty()) {
+                EXPECT_FALSE(afterLog.mentions("restored")) << "after " << calls << " calls";
+            }
         }
         if (saved) break;
     }
@@ -83,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PrefsStoreCrash,
                          ::testing::Values(Before{"FirstSave", {}},
                                            Before{"SecondSave", {{{"altin", 10}}}},
                                            Before{"WithBackup", {{{"altin", 5}}, {{"altin", 10}, {"ses", 1}}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 constexpr int kKeys = 50;
 

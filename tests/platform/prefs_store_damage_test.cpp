@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "prefs.txt.bak:2: expected a line feed"},
         DamagedCase{"BackupSalvaged", junk(), crlf(formatPrefs(kOlder)), kOlder, "prefs.txt.bak:1: expected lines"},
         DamagedCase{"MissingWithBackup", std::nullopt, formatPrefs(kOlder), kOlder, "prefs.txt is missing"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrefsStoreDamageRepeated, EveryDamagedCopyGetsItsOwnName) {
     TempFolder folder;

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCall{"RenameFails", Call::Rename, std::errc::read_only_file_system, 1, 0,
                                   "rename /p/prefs.txt.tmp to /p/prefs.txt"},
                       FailingCall{"FolderSyncFails", Call::SyncFolder, std::errc::io_error, 1, 0, "folder /p"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrefsStore, RetriesAFailedSaveLaterNotEveryFrame) {
     MemoryFileSystem files;

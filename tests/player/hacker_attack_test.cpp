@@ -172,7 +172,7 @@ TEST(HackerAttack, FacingHoldsThroughTheAttackLoop) {
         level.game.step();
         ++framesFacingLeft;
     }
-    EXPECT_NEAR(framesFacingLeft / 62.0f, 0.72f, 0.05f);
+    EXPECT_NEAR(static_cast<float>(framesFacingLeft) / 62.0f, 0.72f, 0.05f);
     level.game.step(2);
     EXPECT_GT(level.hackerObject().localScale().x, 0);
 }

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"Overlapping",
                                {{"right", true}, {"left", true}, {"left", false}, {"right", false}},
                                {1, 0, -1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HackerJump, RisesFromStandingAndIgnoresAPressInTheAir) {
     HackerLevel level;
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {4, 3, 0}, false, 65},
                       faceAbove("FaceAboveStone", tags::tas), faceAbove("FaceAboveLog", tags::kutuk),
                       faceAbove("FaceAbovePlatform", tags::hareketli_yer)),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A death does not wait for a snag to end: the hacker sinks and the death menu comes up.
 TEST(HackerSnag, DeathRunsWhileSnagged) {

@@ -48,12 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StarCase{"One", 1, {0, 1}, {0, 3}, true},
                       StarCase{"ZeroEarnsTheThirdAtOnce", 0, {0, 1}, {1, 3}, true},
                       StarCase{"TwoKillsInOneFrameMissTheFirst", 4, {0, 2, 3, 4}, {0, 0, 1, 2}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Coins as the hacker meets them: trigger boxes along its run.
 std::function<void(Scene&)> coinsAlongTheRun(int count, float goalX = 0) {
     return [count, goalX](Scene& s) {
-        for (int i = 0; i < count; ++i) HackerLevel::box(s, tags::altin, {3.0f + 1.5f * i, 1}, {0.5f, 0.5f}, true);
+        for (int i = 0; i < count; ++i) HackerLevel::box(s, tags::altin, {3.0f + 1.5f * static_cast<float>(i), 1}, {0.5f, 0.5f}, true);
         if (goalX > 0) HackerLevel::box(s, tags::teknolojik_alet, {goalX, 2}, {1, 4}, true);
     };
 }
