@@ -105,16 +105,16 @@ struct Window::Impl {
         router.releaseAll(game.input());
         if (hook) hook();
     }
-    void handle(const SDL_Event& e, Game& game, const std::function<void()>& onFocusLost);
+    void handle(const SDL_Event& e, Game& game, const std::function<void()>& focusLost);
 };
 
-void Window::Impl::handle(const SDL_Event& e, Game& game, const std::function<void()>& onFocusLost) {
+void Window::Impl::handle(const SDL_Event& e, Game& game, const std::function<void()>& focusLost) {
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: quit = true; return;
-        case SDL_APP_WILLENTERBACKGROUND: lostFocus(game, onFocusLost); return;
+        case SDL_APP_WILLENTERBACKGROUND: lostFocus(game, focusLost); return;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) lostFocus(game, onFocusLost);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) lostFocus(game, focusLost);
             return;
         case SDL_KEYDOWN: {
             if (e.key.repeat) return;
