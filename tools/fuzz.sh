@@ -8,7 +8,7 @@ tools/setup.sh test
 build=${SPARKRUN_FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPARKRUN_FUZZ=ON \
-  -DSPARKRUN_TESTS=OFF -DSPARKRUN_BENCH=OFF
+  -DSPARKRUN_TESTS=OFF -DSPARKRUN_BENCH=OFF -DSPARKRUN_WERROR="${SPARKRUN_WERROR:-OFF}"
 cmake --build "$build" --target prefs_fuzz level_fuzz
 mkdir -p fuzz/crashes
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

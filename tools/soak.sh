@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh test
 build=${SPARKRUN_SANITIZE_BUILD_DIR:-build-sanitize}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSPARKRUN_SANITIZE=ON -DSPARKRUN_BENCH=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSPARKRUN_SANITIZE=ON -DSPARKRUN_BENCH=OFF \
+  -DSPARKRUN_WERROR="${SPARKRUN_WERROR:-OFF}" >/dev/null
 cmake --build "$build" --target sparkrun
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 # Aborting on a report lets the run print its seed and frame on the way out.

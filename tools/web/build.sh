@@ -11,7 +11,8 @@ build=${SPARKRUN_WEB_BUILD_DIR:-build-web}
 mkdir -p "$build"
 emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-  -DSPARKRUN_TESTS=OFF -DSPARKRUN_BENCH=OFF > "$build/configure.log" 2>&1 \
+  -DSPARKRUN_TESTS=OFF -DSPARKRUN_BENCH=OFF -DSPARKRUN_WERROR="${SPARKRUN_WERROR:-OFF}" \
+  > "$build/configure.log" 2>&1 \
   || { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" --target sparkrun
 echo "web build: $build/index.html"
