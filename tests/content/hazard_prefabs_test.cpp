@@ -228,5 +228,35 @@ TEST(HazardPrefabs, ASpikeLauncherNeedsGroundBelowItToTakeItsSpikes) {
     EXPECT_EQ(problems, (std::vector<std::string>{missing(wet, "over water", "(7, 9)"), missing(beside, "beside ground", "(14, 9)")}));
 }
 
+// A platform carries its rider left on its first leg (a lift down) and turns the carry round at
+// every arrival, whatever way it goes: a route that starts the other way is refused. A first
+// waypoint under the mover's start is reached on the first step, so the next leg counts.
+TEST(HazardPrefabs, APlatformOrLiftMustStartTheWayItFirstCarries) {
+    MapObjects m;
+    m.point("", "hacker", {1, 1});
+    m.rect("ground", "yer", 0, 0, 4, 1);
+    m.mover("left platform", "hareketliyer", {20, 5}, {14, 5}, {20, 5});
+    const int right = m.mover("right platform", "hareketliyer", {30, 5}, {36, 5}, {30, 5});
+    m.mover("down lift", "yukariassahareketliyer", {40, 8}, {40, 3}, {40, 8});
+    const int up = m.mover("up lift", "yukariassahareketliyer", {50, 3}, {50, 8}, {50, 3});
+    m.mover("on its way right", "hareketliyer", {60, 5}, {60.3f, 5}, {66, 5});
+    const int onLeft = m.mover("on its way left", "hareketliyer", {70, 5}, {70, 5}, {64, 5});
+    m.mover("saw", "cilgintestere", {80, 5}, {86, 5}, {80, 5});
+
+    std::string f;
+    const auto problems = checkText(m.text(), f);
+    const auto against = [&](int mover, const char* name, const char* at, const char* runs, const char* waypoint,
+                             const char* what, const char* way) {
+        return f + ": object " + std::to_string(mover) + " (" + name + "): at " + at + ": its first leg runs " + runs +
+               ", to its waypoint \"" + waypoint + "\"; expected it to run " + way + ", the way a " + what +
+               " first carries the hacker (the carry turns round at every arrival, whatever way the " + what + " goes)";
+    };
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            against(right, "right platform", "(30, 5)", "right", "nokta1", "platform", "left"),
+                            against(up, "up lift", "(50, 3)", "up", "nokta1", "lift", "down"),
+                            against(onLeft, "on its way left", "(70, 5)", "left", "nokta2", "platform", "right"),
+                        }));
+}
+
 }  // namespace
 }  // namespace sr

@@ -14,6 +14,7 @@
 #include "hazards/route_trace.h"
 #include "hazards/spikes.h"
 #include "hazards/su_script.h"
+#include "hazards/waypoint_route.h"
 #include "level/durdevam.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
@@ -156,6 +157,44 @@ float tracedLength(Vec2 start, const std::vector<Vec2>& waypoints) {
     return (waypoints.front() - start).length() + 4 * legs;
 }
 
+// The positions of a mover's waypoints "nokta1", "nokta2", ... in order; none when one of them
+// is not an object of the map (the reader has said what is wrong with it).
+std::vector<Vec2> routeOf(const LevelMap& map, const MapObject& mover) {
+    std::vector<Vec2> waypoints;
+    for (int i = 1;; ++i) {
+        const MapProperty* p = mover.property("nokta" + std::to_string(i));
+        if (!p) return waypoints;
+        const auto* ref = std::get_if<MapRef>(&p->value);
+        const MapObject* waypoint = ref ? map.object(*ref) : nullptr;
+        if (!waypoint) return {};
+        waypoints.push_back(waypoint->position);
+    }
+}
+
+// A platform carries its rider left on its first leg (a lift down) and turns the carry round
+// at every arrival, whatever way it really goes; a route that starts the other way would carry
+// the rider against it. A first waypoint within reach of the start is reached on the first
+// step, which turns the carry round already, so then the leg after it counts.
+PrefabRegistry::ObjectRule startsTheWayItCarries(MoverKind kind) {
+    return [kind](const LevelMap& map, const MapObject& mover, Problems& problems) {
+        const std::vector<Vec2> waypoints = routeOf(map, mover);
+        if (waypoints.size() < 2) return;
+        const bool reachedAtOnce = (waypoints[0] - mover.position).length() <= WaypointRoute::kArrival;
+        const Vec2 leg = reachedAtOnce ? waypoints[1] - waypoints[0] : waypoints[0] - mover.position;
+        const bool lift = kind == MoverKind::Lift;
+        const float along = lift ? leg.y : leg.x;
+        const bool firstWay = !reachedAtOnce;  // left (down) before the first arrival
+        if (firstWay ? along <= 0 : along >= 0) return;
+        const char* what = lift ? "lift" : "platform";
+        const char* runs = lift ? (along > 0 ? "up" : "down") : (along > 0 ? "right" : "left");
+        const char* way = lift ? (firstWay ? "down" : "up") : (firstWay ? "left" : "right");
+        problems.add(mover, "at " + pointText(mover.position) + ": its first leg runs " + runs + ", to its waypoint \"nokta" +
+                                (reachedAtOnce ? "2" : "1") + "\"; expected it to run " + way + ", the way a " + what +
+                                " first carries the hacker (the carry turns round at every arrival, whatever way the " +
+                                what + " goes)");
+    };
+}
+
 // About fifty times the longest route of the shipped levels (85): a longer one is a mistake, and tracing
 // it step by step would take the checker (and so every load) seconds.
 constexpr float kLongestTracedRoute = 4000;
@@ -164,15 +203,7 @@ constexpr float kLongestTracedRoute = 4000;
 // bumps whoever rides it; resting against terrain is fine.
 PrefabRegistry::ObjectRule clearOfSolidTerrain(MoverKind kind) {
     return [kind](const LevelMap& map, const MapObject& mover, Problems& problems) {
-        std::vector<Vec2> waypoints;
-        for (int i = 1;; ++i) {
-            const MapProperty* p = mover.property("nokta" + std::to_string(i));
-            if (!p) break;
-            const auto* ref = std::get_if<MapRef>(&p->value);
-            const MapObject* waypoint = ref ? map.object(*ref) : nullptr;
-            if (!waypoint) return;  // the reader has said what is wrong with it
-            waypoints.push_back(waypoint->position);
-        }
+        const std::vector<Vec2> waypoints = routeOf(map, mover);
         if (waypoints.size() < 2) return;
         if (const float travelled = tracedLength(mover.position, waypoints); travelled > kLongestTracedRoute) {
             problems.add(mover, "at " + pointText(mover.position) + ": its route runs " + lengthText(travelled) +
@@ -258,6 +289,7 @@ void registerMover(PrefabRegistry& registry, MoverKind kind) {
         Shapes::Point, {property::references("nokta", 2)});
     registry.addRule(type, rules::atLeastReferences("nokta", 2));
     registry.addRule(type, clearOfSolidTerrain(kind));
+    if (kind == MoverKind::Platform || kind == MoverKind::Lift) registry.addRule(type, startsTheWayItCarries(kind));
 }
 
 }  // namespace
