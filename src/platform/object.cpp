@@ -30,6 +30,7 @@ void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    ++scene_->liveness_;
     activationChanged(was);
 }
 
@@ -42,6 +43,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     for (Object* p = newParent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
     beforeMove();
+    ++scene_->liveness_;
     const Vec3 worldPos = position();
     const float worldRot = rotation();
     const Vec3 worldScale = lossyScale();

@@ -60,6 +60,7 @@ void Scene::destroy(Object& object, float delaySeconds) {
 void Scene::markDestroyed(Object& object) {
     if (object.destroyPending_) return;
     object.destroyPending_ = true;
+    ++liveness_;
     destroyQueue_.push_back(&object);
     for (Object* c : object.children_) markDestroyed(*c);
 }
@@ -67,6 +68,7 @@ void Scene::markDestroyed(Object& object) {
 void Scene::removeComponent(Component& component) {
     if (component.removalPending_) return;
     component.removalPending_ = true;
+    ++liveness_;
     // It goes with its object, which may be freed in this very round of the safe point.
     if (!component.object().destroyPending_) removeQueue_.push_back(&component);
 }
@@ -250,6 +252,7 @@ void Scene::flush() {
             std::erase_if(o.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
         const std::unordered_set<Object*> gone(destroyed.begin(), destroyed.end());
+        if (!gone.empty()) ++liveness_;
         for (Object* o : destroyed) {
             if (o->parent_ && !gone.contains(o->parent_)) std::erase(o->parent_->children_, o);
             // A child hung on it during this round goes in the next one, without its parent.

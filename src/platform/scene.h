@@ -58,6 +58,9 @@ public:
     // comes or goes, so the drawing keeps its sorted list until then.
     const std::vector<Component*>& drawables() const { return drawables_; }
     std::uint64_t drawablesVersion() const { return drawablesVersion_; }
+    // Raised whenever an object's activation, parent or destruction mark, or a component's
+    // removal, changes: while it stands, whatever is live stays live (the physics sync skips).
+    std::uint64_t livenessVersion() const { return liveness_; }
     // Every object, in creation order (the drawing and the checks walk this).
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
     std::size_t objectCount() const { return objects_.size(); }
@@ -117,6 +120,7 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Component*> drawables_;
+    std::uint64_t liveness_ = 0;
     std::uint64_t drawablesVersion_ = 0;
     void drawablesChanged();
     std::vector<Ref<AudioSource>> startingSounds_;

@@ -54,7 +54,7 @@ Affine2 relativeMap(const Object& object, const Object& owner) {
 
 class Box2DWorld final : public PhysicsWorld, private b2ContactListener {
 public:
-    explicit Box2DWorld(Scene& scene) : timings_(scene.game().timings()), book_(scene), world_(b2Vec2(0, -9.81f)) {
+    explicit Box2DWorld(Scene& scene) : scene_(scene), timings_(scene.game().timings()), book_(scene), world_(b2Vec2(0, -9.81f)) {
         world_.SetContactListener(this);
         world_.SetAllowSleeping(false);
     }
@@ -247,7 +247,10 @@ private:
             g.placed = g.b2->GetPosition();
             g.placedAngle = g.b2->GetAngle();
             if (loopsChange)
-                for (ColliderLink* c : g.members) c->seenObjectVersion = ~0u;
+                for (ColliderLink* c : g.members) {
+                    c->seenObjectVersion = ~0u;
+                    c->settledLiveness = 0;
+                }
         }
         switch (m) {
             case Motion::Simulated:
@@ -319,6 +322,12 @@ private:
         Collider& collider = *c.collider;
         Object& object = collider.object();
         const unsigned objectVersion = object.transformVersion();
+        // Nothing it depends on has changed since it was last settled: nothing to do.
+        const std::uint64_t liveness = scene_.livenessVersion() + 1;
+        if (c.settledLiveness == liveness && c.seenTopology == topology_ && c.seenObjectVersion == objectVersion &&
+            c.seenColliderVersion == collider.version())
+            return;
+        c.settledLiveness = 0;
         if (!c.group || c.seenTopology != topology_ || c.seenObjectVersion != objectVersion) {
             BodyLink* g = groupFor(object);
             if (g != c.group) moveToGroup(c, g);
@@ -332,9 +341,13 @@ private:
             c.seenColliderVersion = ~0u;
             return;
         }
-        if (c.built && c.seenColliderVersion == collider.version() && c.seenObjectVersion == objectVersion) return;
+        if (c.built && c.seenColliderVersion == collider.version() && c.seenObjectVersion == objectVersion) {
+            c.settledLiveness = liveness;
+            return;
+        }
         c.seenColliderVersion = collider.version();
         c.seenObjectVersion = objectVersion;
+        c.settledLiveness = liveness;
         if (!g.b2) createB2Body(g);
 
         const Affine2 map = relativeMap(object, *g.owner);
@@ -349,6 +362,7 @@ private:
         c.pieces = std::move(pieces);
         c.colliderVersion = collider.version();
         createFixtures(c);
+        if (!c.built) c.settledLiveness = 0;
     }
 
     void moveToGroup(ColliderLink& c, BodyLink* g) {
@@ -429,6 +443,7 @@ private:
             c->fixtures.clear();
             c->built = false;
             c->group = nullptr;
+            c->settledLiveness = 0;
         }
         if (g.body) {
             g.body->link = nullptr;
@@ -523,6 +538,7 @@ private:
         placeAtOwner(g);
     }
 
+    Scene& scene_;
     FrameTimings& timings_;
     ContactBook book_;
     b2World world_;
