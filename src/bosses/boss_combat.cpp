@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "camera/camera_shake.h"
+#include "camera/shake_camera.h"
 #include "core/saved_keys.h"
 #include "core/shown.h"
 #include "core/sound_switch.h"
@@ -161,7 +161,7 @@ void BossCombat::contactBegin(const Contact& c) {
         const Vec3 p = object().position();
         scene().spawn(boom, {c.other.position().x + kBoomOffset.x, p.y + kBoomOffset.y, p.z});
     }
-    if (cameraShake::instance) cameraShake::instance->startShake(kShakeLength, kShakePower);
+    shakeCamera(kShakeLength, kShakePower);
 }
 
 }  // namespace sr

@@ -2,7 +2,7 @@
 
 #include "bosses/goblin_boss.h"
 #include "bosses/soldier_boss.h"
-#include "camera/camera_shake.h"
+#include "camera/shake_camera.h"
 #include "core/tags.h"
 #include "platform/game.h"
 #include "player/hacker_script.h"
@@ -34,7 +34,7 @@ void BossHitReceiver::contactBegin(const Contact& c) {
         boss->canBoss -= damageKnight + damageGoblin;
         if (boss->canImage) boss->canImage->fillAmount = boss->canBoss;
     }
-    if (cameraShake::instance) cameraShake::instance->startShake(kShakeLength, kShakePower);
+    shakeCamera(kShakeLength, kShakePower);
 }
 
 // A kill still pending when the boss dies is dropped: it would land during the completion.

@@ -2,7 +2,7 @@
 
 #include "core/sound_switch.h"
 #include "core/tags.h"
-#include "enemies/shake.h"
+#include "camera/shake_camera.h"
 #include "level/stopwatch.h"
 #include "platform/game.h"
 

@@ -1,7 +1,7 @@
 #include "enemies/walking_enemy.h"
 
 #include "core/tags.h"
-#include "enemies/shake.h"
+#include "camera/shake_camera.h"
 #include "platform/game.h"
 #include "player/hacker_script.h"
 
