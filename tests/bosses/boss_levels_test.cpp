@@ -23,11 +23,7 @@ T* find(Scene& s) {
     return nullptr;
 }
 
-Object* named(Scene& s, const std::string& name) {
-    for (auto& o : s.objects())
-        if (o->name == name) return o.get();
-    return nullptr;
-}
+using test::named;
 
 struct SandboxCase {
     const char* file;

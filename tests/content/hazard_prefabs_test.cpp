@@ -20,11 +20,7 @@
 namespace sr {
 namespace {
 
-Object* named(Scene& s, std::string_view name) {
-    for (auto& o : s.objects())
-        if (o->name == name) return o.get();
-    return nullptr;
-}
+using test::named;
 
 // Map objects in world units for the 10 x 10 cell test map (320 px high), ids from 1 in order.
 class MapObjects {

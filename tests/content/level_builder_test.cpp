@@ -70,11 +70,7 @@ PrefabRegistry testRegistry() {
     return r;
 }
 
-Object* named(Scene& scene, std::string_view name) {
-    for (auto& o : scene.objects())
-        if (o->name == name) return o.get();
-    return nullptr;
-}
+using test::named;
 
 TEST(LevelBuilder, BuildsTerrainEntitiesFixedPartsAndWiring) {
     test::TestGame t;

@@ -56,11 +56,7 @@ struct LevelGame {
             if (T* c = o->get<T>()) return c;
         return nullptr;
     }
-    Object* named(const std::string& name) {
-        for (auto& o : t.scene().objects())
-            if (o->name == name) return o.get();
-        return nullptr;
-    }
+    Object* named(const std::string& name) { return test::named(t.scene(), name); }
 };
 
 }  // namespace sr::test

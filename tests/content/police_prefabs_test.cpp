@@ -20,11 +20,7 @@
 namespace sr {
 namespace {
 
-Object* named(Scene& s, std::string_view name) {
-    for (auto& o : s.objects())
-        if (o->name == name) return o.get();
-    return nullptr;
-}
+using test::named;
 
 TEST(PolicePrefabs, TheSandboxChaseIsWiredToTheLevel) {
     LevelScenes levels(defaultLevelFolder(), gamePrefabs());

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 
 #include "platform/game.h"
 #include "platform/local/headless_device.h"
@@ -8,6 +9,13 @@
 #include "platform/prefs_store.h"
 
 namespace sr::test {
+
+// The first object of the scene with that name, or nullptr.
+inline Object* named(Scene& scene, std::string_view name) {
+    for (auto& o : scene.objects())
+        if (o->name == name) return o.get();
+    return nullptr;
+}
 
 // A headless game for tests: in-memory store, quiet log, recording device, local ads.
 // Build objects in scene(), then step frames with a fixed delta; contacts come from the

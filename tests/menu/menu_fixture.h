@@ -19,8 +19,7 @@ protected:
                }};
 
     Object& named(std::string_view name) {
-        for (auto& o : t.scene().objects())
-            if (o->name == name) return *o;
+        if (Object* o = test::named(t.scene(), name)) return *o;
         throw std::runtime_error("no object named " + std::string(name));
     }
     template <class T>
