@@ -28,11 +28,6 @@ AudioSource& click(Object& o) {
     return source;
 }
 
-// A 32 x 32 button picture, "ui/button/NAME".
-Button& iconButton(Scene& scene, const std::string& name, Object& parent, Vec2 offset, int order) {
-    return ui::button(scene, name, &parent, {kCentre, offset, {32 * kArt, 32 * kArt}, order}, scenery_sprites::button(name));
-}
-
 // "1:30", "2:00", "2:30": the full time, until the stopwatch first writes.
 std::string startLabel(int seconds) {
     const int s = seconds % 60;
@@ -78,11 +73,11 @@ PausePanel buildPausePanel(Scene& scene) {
                                scenery_sprites::kPausePanel);
     Object& root = panel.object();
     ui::label(scene, "pause title", &root, {kCentre, {0, -80}, {360, 64}, kPanelOrder + 1}, "PAUSED", 48);
-    Button& resume = iconButton(scene, "resume", root, {-120, 50}, kPanelOrder + 1);
+    Button& resume = ui::iconButton(scene, "resume", root, {-120, 50}, kPanelOrder + 1);
     ui::bind(resume, pause, "devam");
     p.resume = resume.object();
-    p.retry = iconButton(scene, "retry", root, {0, 50}, kPanelOrder + 1).object();
-    p.menu = iconButton(scene, "menu", root, {120, 50}, kPanelOrder + 1).object();
+    p.retry = ui::iconButton(scene, "retry", root, {0, 50}, kPanelOrder + 1).object();
+    p.menu = ui::iconButton(scene, "menu", root, {120, 50}, kPanelOrder + 1).object();
     p.panel = root;
     pause.durdurpanel = root;
     root.setActive(false);
@@ -112,7 +107,7 @@ TipController& addTipPanels(Scene& scene, Object& root) {
                                    scenery_sprites::kTipPanel);
         Object& p = panel.object();
         ui::label(scene, "tip" + n + " text", &p, {kCentre, {0, 20}, {120 * kTipArt, 64}, kPanelOrder + 1}, kTips[i], 28);
-        ui::bind(iconButton(scene, "close", p, {0, 90}, kPanelOrder + 1), tips, "tip" + n + "Kapat");
+        ui::bind(ui::iconButton(scene, "close", p, {0, 90}, kPanelOrder + 1), tips, "tip" + n + "Kapat");
         p.setActive(false);
         *slots[i] = p;
     }

@@ -6,6 +6,7 @@
 
 #include "content/prefabs/level_display.h"
 #include "content/prefabs/level_flow_panels.h"
+#include "content/prefabs/ui_pieces.h"
 #include "content/scenes/level_scenes.h"
 #include "content/art/scenery_sprites.h"
 #include "core/season.h"
@@ -27,11 +28,6 @@ const LevelDisplay& displayOf(const LevelLinks& links) {
     return display->parts;
 }
 
-void onPress(const Ref<Object>& buttonObject, std::function<void()> handler) {
-    if (!buttonObject) return;
-    if (auto* b = buttonObject->get<Button>()) b->onPress.push_back(std::move(handler));
-}
-
 // The sources of every saw of the level, so that pausing silences them.
 std::vector<Ref<AudioSource>> sawSounds(Scene& scene) {
     std::vector<Ref<AudioSource>> saws;
@@ -49,8 +45,8 @@ void addLevelManager(LevelContext& ctx) {
     ctx.wire([&manager, index](const LevelLinks& links) {
         const LevelDisplay& display = displayOf(links);
         Ref<levelyonetimi_script> m(manager);
-        onPress(display.deathRetry, [m, index] { if (m) m->olumileriseviye(index); });
-        onPress(display.deathMenuReturn, [m] { if (m) m->anamenu(); });
+        ui::onPress(display.deathRetry, [m, index] { if (m) m->olumileriseviye(index); });
+        ui::onPress(display.deathMenuReturn, [m] { if (m) m->anamenu(); });
     });
 }
 
@@ -63,8 +59,8 @@ void addPauseController(LevelContext& ctx) {
     ctx.wire([&scene, &pause, panel, index](const LevelLinks& links) {
         auto* manager = links.part("levelManager").get<levelyonetimi_script>();
         Ref<levelyonetimi_script> m(manager);
-        onPress(panel.retry, [m, index] { if (m) m->durDevamileriseviye(index); });
-        onPress(panel.menu, [m] { if (m) m->durDevamileriseviye(0); });
+        ui::onPress(panel.retry, [m, index] { if (m) m->durDevamileriseviye(index); });
+        ui::onPress(panel.menu, [m] { if (m) m->durDevamileriseviye(0); });
 
         const LevelDisplay& display = displayOf(links);
         pause.solbut = display.left;
@@ -80,7 +76,7 @@ void addPauseController(LevelContext& ctx) {
             // Its picture switched off hides the pause button and keeps it from being pressed.
             Image* picture = display.pause->get<Image>();
             pause.durgorunum = picture ? picture : &display.pause->add<Image>();
-            onPress(display.pause, [p = Ref<durdevam>(pause)] { if (p) p->dur(); });
+            ui::onPress(display.pause, [p = Ref<durdevam>(pause)] { if (p) p->dur(); });
         }
         if (Object* music = links.findPart("music")) pause.ses = music->get<AudioSource>();
         pause.bossImage = links.findPart("bossImage");

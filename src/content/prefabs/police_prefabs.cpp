@@ -59,16 +59,6 @@ Object& fog(Scene& scene, Vec3 at, const std::string& name) {
     return o;
 }
 
-Button& iconButton(Scene& scene, const std::string& name, Object& parent, Vec2 offset) {
-    return ui::button(scene, name, &parent, {kCentre, offset, {32 * kArt, 32 * kArt}, kPanelOrder + 1},
-                      {"ui/button/" + name});
-}
-
-void onPress(const Ref<Object>& o, std::function<void()> handler) {
-    if (!o) return;
-    if (auto* b = o->get<Button>()) b->onPress.push_back(std::move(handler));
-}
-
 }  // namespace
 
 PoliceChase buildPoliceChase(Scene& scene, Vec3 feet) {
@@ -123,8 +113,8 @@ PoliceChase buildPoliceChase(Scene& scene, Vec3 feet) {
                                {"ui/panel/busted"});
     Object& root = panel.object();
     ui::label(scene, "busted title", &root, {kCentre, {0, -80}, {360, 64}, kPanelOrder + 1}, "BUSTED", 48);
-    chase.retry = iconButton(scene, "retry", root, {-80, 50}).object();
-    chase.menu = iconButton(scene, "menu", root, {80, 50}).object();
+    chase.retry = ui::iconButton(scene, "retry", root, {-80, 50}, kPanelOrder + 1).object();
+    chase.menu = ui::iconButton(scene, "menu", root, {80, 50}, kPanelOrder + 1).object();
     root.setActive(false);
     p.busted_panel = root;
     chase.panel = root;
@@ -158,8 +148,8 @@ void connectPoliceChase(const PoliceChase& chase, const ChaseLinks& links) {
             if (auto* s = f->get<sis>()) s->hacker = hacker;
     if (links.manager) {
         Ref<levelyonetimi_script> m(links.manager);
-        onPress(chase.retry, [m] { if (m) m->leveltekrar(); });
-        onPress(chase.menu, [m] { if (m) m->anamenu(); });
+        ui::onPress(chase.retry, [m] { if (m) m->leveltekrar(); });
+        ui::onPress(chase.menu, [m] { if (m) m->anamenu(); });
     }
 }
 

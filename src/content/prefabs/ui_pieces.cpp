@@ -54,6 +54,10 @@ Button& button(Scene& scene, std::string name, Object* parent, const Place& plac
     return b;
 }
 
+Button& iconButton(Scene& scene, const std::string& name, Object& parent, Vec2 offset, int order) {
+    return button(scene, name, &parent, {{0.5f, 0.5f}, offset, {32 * 3, 32 * 3}, order}, Sprite{"ui/button/" + name});
+}
+
 void swallowTaps(Image& cover) {
     auto& b = cover.object().add<Button>();
     b.name = cover.object().name;
@@ -64,6 +68,11 @@ void bind(Button& button, Behaviour& target, std::string_view method) {
     button.onPress.push_back([to = Ref<Behaviour>(target), m = std::string(method)] {
         if (to) to->callByName(m);
     });
+}
+
+void onPress(const Ref<Object>& buttonObject, std::function<void()> handler) {
+    if (!buttonObject) return;
+    if (auto* b = buttonObject->get<Button>()) b->onPress.push_back(std::move(handler));
 }
 
 }  // namespace sr::ui

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/behaviour.h"
 #include "platform/object.h"
+#include "platform/ref.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -32,10 +34,16 @@ inline constexpr Color kTextEdge{0.1f, 0.12f, 0.2f, 0.85f};
 Button& button(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite,
                std::string caption = {}, Color color = {});
 
+// A 32 x 32 button picture "ui/button/NAME" at three canvas pixels an art pixel, `offset` from
+// the centre of its parent's place.
+Button& iconButton(Scene& scene, const std::string& name, Object& parent, Vec2 offset, int order);
+
 // A covering picture swallows the taps meant for what lies under it: it is a button that does nothing.
 void swallowTaps(Image& cover);
 
 // Runs `target`'s handler `method` whenever the button is pressed.
 void bind(Button& button, Behaviour& target, std::string_view method);
+// Runs `handler` whenever the button on `buttonObject` is pressed; nothing without one.
+void onPress(const Ref<Object>& buttonObject, std::function<void()> handler);
 
 }  // namespace sr::ui
