@@ -2,7 +2,7 @@
 import math
 
 from pixel import Canvas
-from rig import ik, walk_cycle
+from rig import gait, ik
 
 W, H = 32, 48
 GROUND = 46
@@ -104,18 +104,7 @@ def idle_frames():
 
 
 def walk_frames(n=8):
-    back = walk_cycle(n, 6, 3, 0)
-    front = walk_cycle(n, 6, 3, math.pi)
-    out = []
-    for i in range(n):
-        p = 2 * math.pi * i / n
-        bob = 0 if abs(math.sin(p)) > 0.7 else 1
-        hip = (15, 31 + bob)
-        feet = ((hip[0] + back[i][0], GROUND - back[i][1]), (hip[0] + front[i][0], GROUND - front[i][1]))
-        swing = 5 * math.cos(p)
-        hands = ((16 + swing, 33 + bob), (16 - swing, 33 + bob))
-        out.append(hacker(hip, feet, hands, lean=1))
-    return out
+    return [hacker(hip, feet, hands, lean=1) for _, hip, feet, hands in gait(n, 6, 3, (15, 31), GROUND, (16, 33), 5)]
 
 
 def rise_frames():

@@ -3,7 +3,7 @@ import math
 
 from people import person
 from pixel import Canvas
-from rig import walk_cycle
+from rig import gait
 
 W, H = 40, 48
 GROUND = 46
@@ -61,18 +61,8 @@ def cop(hip, feet, hands, face="stern", lean=1, baton=None):
 
 
 def run_frames(n=8):
-    back = walk_cycle(n, 8, 5, 0)
-    front = walk_cycle(n, 8, 5, math.pi)
-    out = []
-    for i in range(n):
-        p = 2 * math.pi * i / n
-        bob = 0 if abs(math.sin(p)) > 0.7 else 1
-        hip = (18, 31 + bob)
-        feet = ((hip[0] + back[i][0], GROUND - back[i][1]), (hip[0] + front[i][0], GROUND - front[i][1]))
-        swing = 6 * math.cos(p)
-        hands = ((20 + swing, 29 + bob), (20 - swing, 29 + bob))
-        out.append(cop(hip, feet, hands, lean=3, face="shout" if i % 4 < 2 else "stern"))
-    return out
+    return [cop(hip, feet, hands, lean=3, face="shout" if i % 4 < 2 else "stern")
+            for i, hip, feet, hands in gait(n, 8, 5, (18, 31), GROUND, (20, 29), 6)]
 
 
 def jump_frames():

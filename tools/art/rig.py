@@ -28,3 +28,18 @@ def walk_cycle(frames, stride, lift, phase_shift=0.0):
         else:  # swing: the foot comes forward in the air
             out.append((-stride * math.cos(p), lift * math.sin(p - math.pi)))
     return out
+
+
+def gait(n, stride, lift, hip, ground, hand, arm_swing):
+    """A walk or run of n frames: (i, hip, feet, hands) for each. The legs step half a cycle
+    apart, the body bobs a pixel between steps and the arms swing against the legs."""
+    back = walk_cycle(n, stride, lift, 0)
+    front = walk_cycle(n, stride, lift, math.pi)
+    for i in range(n):
+        p = 2 * math.pi * i / n
+        bob = 0 if abs(math.sin(p)) > 0.7 else 1
+        at = (hip[0], hip[1] + bob)
+        feet = ((at[0] + back[i][0], ground - back[i][1]), (at[0] + front[i][0], ground - front[i][1]))
+        swing = arm_swing * math.cos(p)
+        hands = ((hand[0] + swing, hand[1] + bob), (hand[0] - swing, hand[1] + bob))
+        yield i, at, feet, hands
