@@ -76,10 +76,13 @@ void WalkingEnemy::shocked(AudioSource* sound, Object* shockEffect, hacker_scrip
     shakeCamera(kShockShakeLength, kShockShakePower);
     sesCal();
     --can;
-    if (killCounter && killUncounted) {
-        killCounter->oldurulenSayisi += 1.0f;
-        killUncounted = false;
-    }
+    if (killCounter && takeKill()) killCounter->oldurulenSayisi += 1.0f;
+}
+
+bool WalkingEnemy::takeKill() {
+    if (!killUncounted) return false;
+    killUncounted = false;
+    return true;
 }
 
 void WalkingEnemy::sesCal() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/frame_animation.h"
+#include "core/one_kill.h"
 #include "enemies/walker_traits.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
@@ -19,7 +20,7 @@ class hacker_script;
 //
 // The object carries a sprite drawer, a box collider and an audio source; its child 1 is the
 // shock effect, kept inactive by the scene; its receiver (`dummy`) is another child.
-class WalkingEnemy : public Behaviour {
+class WalkingEnemy : public Behaviour, public CountsOneKill {
 public:
     int can = 1;  // health
     int yon;      // +1 right, -1 left
@@ -39,6 +40,7 @@ public:
     // enemy's shock effect, a small shake, the enemy's sound, one point of health, and the
     // kill counted on `killCounter` unless it has been counted already (none: not counted here).
     void shocked(AudioSource* sound, Object* shockEffect, hacker_script* killCounter);
+    bool takeKill() override;
     // The sound of a contact or a hit: the robot swaps its death clip in first.
     virtual void sesCal();
 

@@ -1,5 +1,6 @@
 // The electric attack, hurting contacts, the capture by the police and the death sequence.
 #include "core/gold.h"
+#include "core/one_kill.h"
 #include "core/saved_keys.h"
 #include "core/sound_switch.h"
 #include "core/tags.h"
@@ -84,14 +85,16 @@ void hacker_script::altinYokSayaci(float dt) {
     }
 }
 
-void hacker_script::hasarTemasi(std::string_view tag) {
+void hacker_script::hasarTemasi(std::string_view tag, Object& other) {
     // Heads and bodies share one guard: landing on a head while touching a body counts nothing.
     if (tag == tags::canavar_kafa) {
         if (dusmanaDegiyor) return;
         dusmanaDegiyor = true;
         if (patlama) patlama->play();
         if (fizik && fizik->velocity().y <= 0) fizik->addForce({0, kBounceForce});
-        oldurulenSayisi += 1.0f;
+        // An enemy of several points is stomped several times but counts one kill.
+        CountsOneKill* enemy = other.get<CountsOneKill>();
+        if (!enemy || enemy->takeKill()) oldurulenSayisi += 1.0f;
     } else if (tag == tags::canavar_govde) {
         if (dusmanaDegiyor) return;
         dusmanaDegiyor = true;

@@ -71,7 +71,7 @@ void hacker_script::contactBegin(const Contact& c) {
         return;
     }
     if (zeminTemasi(tag)) return;
-    hasarTemasi(tag);
+    hasarTemasi(tag, c.other);
 }
 
 void hacker_script::contactPersist(const Contact& c) {

@@ -198,7 +198,7 @@ private:
     void yildizKurallari();
     // Contacts.
     bool zeminTemasi(std::string_view tag);
-    void hasarTemasi(std::string_view tag);
+    void hasarTemasi(std::string_view tag, Object& other);
     void tetikBasladi(std::string_view tag);
     void takil();
     void takilmaBitir();

@@ -160,6 +160,19 @@ TEST(HackerTouch, AStompByTheHackerCountsOnlyTheHackersOwnKill) {
     EXPECT_EQ(level.named("boom").size(), 1u);
 }
 
+// An enemy of two points takes two stomps: the second bounce kills it, and the kill counts
+// once, as a shock's does, so one enemy cannot earn the stars of two.
+TEST(HackerTouch, TwoStompsOnATwoPointEnemyCountOneKill) {
+    Ref<WalkingEnemy> enemy;
+    EnemyLevel level([&](Scene& s, hacker_script& h) { enemy = EnemyLevel::walker(s, h, WalkerKind::Etyiyen, 0, 2); }, 2,
+                     {0, 6, 0});
+    ASSERT_TRUE(level.game.stepUntil([&] { return enemy->can == 1; }, 200, EnemyLevel::kStep));
+    EXPECT_EQ(level.hacker().oldurulenSayisi, 1.0f);
+    ASSERT_TRUE(level.game.stepUntil([&] { return enemy->dying(); }, 200, EnemyLevel::kStep)) << "the bounce lands on it again";
+    EXPECT_EQ(level.hacker().oldurulenSayisi, 1.0f);
+    EXPECT_EQ(level.hacker().can, 1);
+}
+
 TEST(HackerTouch, RunningIntoTheBodyCostsTheHackerItsPointAndTheEnemyNothing) {
     Ref<WalkingEnemy> enemy;
     EnemyLevel level([&](Scene& s, hacker_script& h) { enemy = EnemyLevel::walker(s, h, WalkerKind::Toprakadam, 6); });
