@@ -9,6 +9,7 @@
 #include "content/scenes/level_scenes.h"
 #include "platform/assets/asset_location.h"
 #include "platform/local/local_ads.h"
+#include "platform/web/page_visibility.h"
 #include "platform/prefs_store.h"
 
 namespace sr {
@@ -52,6 +53,8 @@ bool WindowRun::open() {
         pauseTheLevel(game_);
         prefs_.flush();
     };
+    // A phone locked or a tab switched: the page gets no more frames, so this cannot wait.
+    whenPageHidden([this] { window_.loseFocus(game_); });
     driver_.attach(game_);
     game_.openScene(driver_.startScene());
     if (auto warning = driver_.levelWarning()) log_.warn(*warning);
@@ -77,6 +80,7 @@ bool WindowRun::frame(double seconds) {
         return false;
     }
     mixer_.sync(game_.scene(), assets_);
+    window_.keepScreenAwake(levelIsRunning(game_));
     window_.draw(game_, assets_);
     ++frames_;
     return true;

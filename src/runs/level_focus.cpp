@@ -5,6 +5,14 @@
 
 namespace sr {
 
+bool levelIsRunning(Game& game) {
+    if (game.time().timeScale() == 0) return false;
+    for (const auto& o : game.scene().objects()) {
+        if (durdevam* pause = o->get<durdevam>(); pause && pause->isLive()) return true;
+    }
+    return false;
+}
+
 bool pauseTheLevel(Game& game) {
     if (game.time().timeScale() == 0) return false;
     for (const auto& o : game.scene().objects()) {

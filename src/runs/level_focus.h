@@ -10,4 +10,8 @@ class Game;
 // is up). Returns whether it paused.
 bool pauseTheLevel(Game& game);
 
+// Whether a level is being played: its pause controller is there and time runs (not paused,
+// no death menu). The app shell keeps the screen on meanwhile.
+bool levelIsRunning(Game& game);
+
 }  // namespace sr

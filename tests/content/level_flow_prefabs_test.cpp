@@ -155,6 +155,20 @@ TEST(FocusLoss, LeavesTheDeathMenuAndTheMainMenuAlone) {
     }
 }
 
+// The screen stays on while a level is played: not while it is paused, nor on the main menu.
+TEST(FocusLoss, ALevelIsRunningOnlyWhileTimeRunsInIt) {
+    test::LevelGame level(2);
+    level.t.stepSeconds(1);
+    EXPECT_TRUE(levelIsRunning(level.t.game));
+    ASSERT_TRUE(pauseTheLevel(level.t.game));
+    EXPECT_FALSE(levelIsRunning(level.t.game));
+    level.t.game.time().setTimeScale(1);
+    EXPECT_TRUE(levelIsRunning(level.t.game));
+    level.t.game.openScene(0);
+    level.t.step();
+    EXPECT_FALSE(levelIsRunning(level.t.game));
+}
+
 const char* const kTips = R"({"id":1,"type":"tips","x":0,"y":0,"point":true})";
 
 TEST(TipsPrefab, TheFirstPlayShowsTheTipsAndHoldsTheStopwatch) {

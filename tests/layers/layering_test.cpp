@@ -53,8 +53,9 @@ const std::map<std::string, std::set<std::string>>& libraryRules() {
         // The assets find their installed folder from SDL's base path.
         {"SDL", {"platform/sdl", "platform/web", "platform/assets", "app"}},
         {"box2d", {"platform/box2d"}},
-        // The store's folder sync asks the page to keep its files.
-        {"emscripten", {"platform/web", "platform/store", "app"}},
+        // The store's folder sync asks the page to keep its files; the window and the device
+        // ask it for the screen wake lock and the phone's vibration.
+        {"emscripten", {"platform/web", "platform/store", "platform/sdl", "app"}},
     };
     return rules;
 }

@@ -8,6 +8,7 @@
 //
 // Exits 0 when every check passed.
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -84,12 +85,99 @@ async function menuIntoLevelOne(context, url) {
   await game.page.close();
 }
 
-// Level 1's playthrough by touch in a fresh browser profile, from the level's first frame at
-// the replay's seed and fixed frame delta. Then the tab is closed, and a new one must find
-// level 2 unlocked.
+// The page as an installable app: its manifest is linked and valid, and after the first
+// visit its service worker is active with this build's files in a cache of their own.
+async function installableApp(context, url) {
+  const game = await GamePage.open(context, url);
+  // Chromium's own reading of the manifest: its errors, and what it made of each field.
+  const manifest = await game.cdp.send('Page.getAppManifest');
+  const read = manifest.manifest ?? {};
+  checks.that(manifest.url.endsWith('/manifest.webmanifest') && manifest.errors.length === 0,
+    `the manifest is linked and valid${manifest.errors.length ? ': ' + manifest.errors.map((e) => e.message).join(' | ') : ''}`);
+  const sizes = (read.icons ?? []).map((icon) => icon.sizes);
+  checks.that(/fullscreen/i.test(read.display) && /landscape/i.test(read.orientation) && read.name === 'Sparkrun' &&
+    JSON.parse(manifest.data).short_name === 'Sparkrun' && read.themeColor && ['192x192', '512x512'].every((n) => sizes.includes(n)),
+  `the manifest asks for fullscreen in landscape, with icons of 192 and 512 pixels ` +
+    `(${read.display}, ${read.orientation}, ${sizes.join(' ')})`);
+  const icon = await game.page.evaluate(async () => (await fetch('icons/sparkrun-512.png')).headers.get('content-type'));
+  checks.that(icon === 'image/png', `the icons are served as PNG (${icon})`);
+
+  const worker = await game.page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    const names = await caches.keys();
+    const cached = names.length === 1 ? (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname) : [];
+    return { state: registration.active?.state, names, cached };
+  });
+  checks.that(worker.state === 'activated', `the service worker is active after the first visit (${worker.state})`);
+  const wanted = ['/', '/index.html', '/index.js', '/index.wasm', '/index.data', '/manifest.webmanifest', '/icons/sparkrun-192.png'];
+  checks.that(worker.names.length === 1 && /^sparkrun-[0-9a-f]{16}$/.test(worker.names[0]) &&
+    wanted.every((file) => worker.cached.includes(file)),
+  `one cache named after the build (${worker.names.join(', ')}) holds the page's files (${worker.cached.length})`);
+  await game.page.close();
+}
+
+// A new build deployed at the same address: the open page keeps its own build while the new
+// worker fills its own cache, and the next start after every page of the old build closed runs
+// the new build alone, its old cache gone.
+async function newBuildReplacesTheOldWhole(context, url, server) {
+  const game = await GamePage.open(context, url);
+  const before = await game.page.evaluate(async () => (await navigator.serviceWorker.ready, caches.keys()));
+  const next = fs.mkdtempSync(path.join(os.tmpdir(), 'sparkrun-next-build-'));
+  try {
+    fs.cpSync(buildDir, next, { recursive: true, filter: (from) => !from.includes('CMakeFiles') });
+    const page = fs.readFileSync(path.join(next, 'index.html'), 'utf8');
+    fs.writeFileSync(path.join(next, 'index.html'), page.replace('<head>', '<head><meta name="build" content="next">'));
+    const sw = fs.readFileSync(path.join(next, 'sw.js'), 'utf8');
+    fs.writeFileSync(path.join(next, 'sw.js'), sw.replace(/const build = '([0-9a-f]+)'/, "const build = 'next$1'"));
+    server.serveFrom(next);
+
+    await game.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await game.page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting?.state === 'installed');
+    await game.reload();
+    const build = (page) => page.evaluate(() => document.querySelector('meta[name=build]')?.content ?? 'first');
+    checks.that(await build(game.page) === 'first', 'an open page reloads into its own build while the new one waits');
+    await game.page.close();
+    // The new worker takes over once the closed page is gone, which the browser does in a moment.
+    const helper = await context.newPage();
+    await helper.goto(`${url}manifest.webmanifest`);
+    await helper.waitForFunction(async () => !(await navigator.serviceWorker.getRegistration()).waiting);
+    await helper.close();
+
+    const again = await GamePage.open(context, url);
+    const after = await again.page.evaluate(() => caches.keys());
+    const shown = await build(again.page);
+    checks.that(shown === 'next' && after.length === 1 && after[0] !== before[0] && after[0].includes('next'),
+      `the next start runs the new build (${shown}) from its own cache alone (${before.join(', ')} -> ${after.join(', ')})`);
+    checks.that(again.errors.length === 0, `no script errors${again.errors.length ? ': ' + again.errors.join(' | ') : ''}`);
+    await again.page.close();
+  } finally {
+    server.serveFrom(buildDir);
+    fs.rmSync(next, { recursive: true, force: true });
+  }
+}
+
+// Level 1's playthrough by touch in a fresh browser profile with the network switched off
+// after the first visit, from the level's first frame at the replay's seed and fixed frame
+// delta. Then the tab is closed, and a new one, still offline, must find level 2 unlocked.
 async function playthroughUnlocksLevelTwo(context, url) {
+  const first = await GamePage.open(context, url);
+  await first.page.evaluate(() => navigator.serviceWorker.ready);
+  await first.page.close();
+  await context.setOffline(true);
+  // The replay starts from a fresh store: the first visit's menu has already written to it.
+  const blank = await context.newPage();
+  await blank.goto(`${url}manifest.webmanifest`);
+  await blank.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.deleteDatabase('/libsdl');
+    request.onsuccess = resolve;
+    request.onerror = () => reject(new Error('the first visit\'s store could not be removed'));
+  }));
+  await blank.close();
+
   const replay = parseReplay(fs.readFileSync(path.join(repo, replayFile), 'utf8'), replayFile);
   const game = await GamePage.open(context, `${url}?level=${replay.level}&seed=${replay.seed}&fixed-delta`, replay);
+  const network = await game.page.evaluate(() => fetch('not-cached.txt').then(() => 'reached', () => 'off'));
+  checks.that(network === 'off', `offline, the page started from its cached copy (the network is ${network})`);
   const { problems, probe } = await game.finishReplay(replay);
   checks.that(problems.length === 0, `${replayFile} played by touch as recorded${problems.length ? ': ' + problems.join(' | ') : ''}`);
   checks.that(probe.outcome === 'completed', `level 1 completed (${probe.outcome}, gold ${probe.gold}, stars ${probe.stars})`);
@@ -98,11 +186,112 @@ async function playthroughUnlocksLevelTwo(context, url) {
   await game.page.close();
 
   const again = await GamePage.open(context, url);
-  checks.that((await again.probe()).prefs.levelsayisi >= 2, 'level 2 is still unlocked in a new tab');
+  checks.that((await again.probe()).prefs.levelsayisi >= 2, 'level 2 is still unlocked in a new tab, offline');
   await again.tap('skip');
   await again.tap('start');
   const spring = await again.waitUntil((p) => p.buttons.some((b) => b.name === 'level2'), 'the spring levels show');
   checks.that(spring.buttons.find((b) => b.name === 'level2').interactable, 'the menu offers level 2');
+}
+
+// Runs in the page before its own scripts: the browser's vibration and screen wake lock,
+// which headless Chromium has no device for, replaced by stubs that note each call.
+function stubDeviceServices() {
+  const calls = [];
+  window.sparkrunDeviceCalls = calls;
+  Navigator.prototype.vibrate = (ms) => calls.push(`vibrate ${ms}`) > 0;
+  const wakeLock = {
+    request: (type) => {
+      calls.push(`lock ${type}`);
+      const lock = new EventTarget();
+      lock.release = () => {
+        calls.push('release');
+        lock.dispatchEvent(new Event('release'));
+        return Promise.resolve();
+      };
+      return Promise.resolve(lock);
+    },
+  };
+  Object.defineProperty(Navigator.prototype, 'wakeLock', { configurable: true, get: () => wakeLock });
+}
+
+// The phone's services in level 1: the screen kept on while it is played and let go on pause;
+// the buttons inside a notched phone's safe area; the page hidden pauses the level and saves
+// the store before its frames stop; the hacker's death buzzes the phone.
+async function phoneServices(context, url) {
+  await context.addInitScript(stubDeviceServices);
+  const game = await GamePage.open(context, `${url}?level=1`);
+  const calls = () => game.page.evaluate(() => window.sparkrunDeviceCalls.slice());
+  const lastCall = async (call, what) => {
+    const end = Date.now() + 5000;
+    while ((await calls()).at(-1) !== call) {
+      if (Date.now() > end) throw new Error(`timed out waiting until ${what} (calls: ${(await calls()).join(', ')})`);
+      await game.page.waitForTimeout(50);
+    }
+    checks.that(true, what);
+  };
+  await game.waitUntil((p) => p.buttons.some((b) => b.name === 'pause'), 'the level shows its pause button', 20000);
+  await game.tap('close');  // the first play's tips
+  await lastCall('lock screen', 'the screen is kept on while the level runs');
+  await game.tap('pause');
+  await lastCall('release', 'the pause lets the screen sleep');
+  await game.tap('resume');
+  await lastCall('lock screen', 'resuming keeps the screen on again');
+
+  const notch = { top: 0, left: 48, right: 48, bottom: 21 };
+  // A phone's insets change as it turns, which the page hears of as a resize.
+  await game.cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: notch });
+  await game.page.evaluate(() => window.dispatchEvent(new Event('resize')));
+  await game.waitFrames(5);
+  const [left, top] = await game.canvasOrigin();
+  const inset = await game.layout();
+  const shown = (await game.probe()).buttons.filter((b) => ['left', 'right', 'jump', 'shock', 'pause'].includes(b.name));
+  const clear = shown.every((b) => left + b.x > notch.left && left + b.x < phone.viewport.width - notch.right &&
+    top + b.y < phone.viewport.height - notch.bottom);
+  checks.that(left === notch.left && inset.canvas[0] === phone.viewport.width - notch.left - notch.right && clear && shown.length === 5,
+    `with a notch the canvas (${inset.canvas.join('x')} at ${left},${top}) and its buttons keep inside the safe area`);
+
+  // The setting is changed in one frame and the page hidden before the next, so only the hiding
+  // can have saved it: no frame runs while hidden.
+  const music = (await game.probe()).prefs.sarki;
+  await game.tap('music', { wait: false });
+  await game.page.evaluate((music) => new Promise((resolve) => {
+    window.sparkrunBeforeFrame = () => {
+      if (JSON.parse(Module.UTF8ToString(Module._sparkrun_probe())).prefs.sarki === music) return;
+      window.sparkrunBeforeFrame = null;
+      window.sparkrunHidden = true;
+      resolve();
+    };
+  }), music);
+  await game.setHidden(true);
+  const hidden = await game.probe();
+  checks.that(hidden.buttons.some((b) => b.name === 'resume'), 'hiding the page pauses the level');
+  await game.waitUntilStored((stored) => stored.sarki !== undefined && stored.sarki !== music, 'the store saved on hiding');
+  checks.that(true, 'hiding the page saves the store while it gets no frames');
+  await lastCall('release', 'hiding the page lets the screen sleep');
+  await game.setHidden(false);
+  await game.waitFrames(5);
+  checks.that((await calls()).at(-1) === 'release', 'back on the page, the paused level leaves the screen free');
+  await game.tap('resume');
+  await lastCall('lock screen', 'resuming after the return keeps the screen on again');
+
+  checks.that(game.errors.length === 0, `no script errors${game.errors.length ? ': ' + game.errors.join(' | ') : ''}`);
+  await game.page.close();
+}
+
+// The hacker's death buzzes the phone: level 1's playthrough by touch up to where it stops to
+// wait for the first walker, then on into it.
+async function deathBuzzesThePhone(context, url) {
+  await context.addInitScript(stubDeviceServices);
+  const replay = parseReplay(fs.readFileSync(path.join(repo, replayFile), 'utf8'), replayFile);
+  const waits = replay.events.find((e) => e.button === 'right' && !e.press).frame;
+  const run = { events: replay.events.filter((e) => e.frame < waits), checks: replay.checks.filter((c) => c.frame < waits) };
+  const game = await GamePage.open(context, `${url}?level=${replay.level}&seed=${replay.seed}&fixed-delta`, run);
+  const end = await game.waitUntil((p) => p.outcome !== 'running' || p.frame > waits + 600,
+    'the hacker runs into the first walker', 120000);
+  const buzzes = await game.page.evaluate(() => window.sparkrunDeviceCalls.filter((c) => c.startsWith('vibrate')));
+  checks.that(end.outcome === 'died' && buzzes.length === 1 && buzzes[0] === 'vibrate 400',
+    `the hacker's death buzzes the phone once (${end.outcome}; ${buzzes.join(', ')})`);
+  await game.page.close();
 }
 
 // A setting from the address that the game refuses is named on the page.
@@ -125,7 +314,11 @@ const server = await serveFolder(buildDir);
 const browser = await chromium.launch({ executablePath, args: chromiumArgs });
 try {
   await menuIntoLevelOne(await browser.newContext(phone), server.url);
+  await installableApp(await browser.newContext(phone), server.url);
+  await newBuildReplacesTheOldWhole(await browser.newContext(phone), server.url, server);
   await playthroughUnlocksLevelTwo(await browser.newContext(phone), server.url);
+  await phoneServices(await browser.newContext(phone), server.url);
+  await deathBuzzesThePhone(await browser.newContext(phone), server.url);
   await refusedSettingIsShown(await browser.newContext(phone), server.url);
 } catch (error) {
   checks.fail(error.message);

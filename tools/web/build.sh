@@ -14,5 +14,5 @@ emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSPARKRUN_TESTS=OFF -DSPARKRUN_BENCH=OFF -DSPARKRUN_WERROR="${SPARKRUN_WERROR:-OFF}" \
   > "$build/configure.log" 2>&1 \
   || { cat "$build/configure.log" >&2; exit 1; }
-cmake --build "$build" --target sparkrun
+cmake --build "$build" --target sparkrun sparkrun_offline_files
 echo "web build: $build/index.html"

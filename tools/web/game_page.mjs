@@ -4,13 +4,15 @@
 import { playByTouch } from './touch_replay.mjs';
 
 // Runs in the page before its own scripts: notes when each of the game's frames ended and how
-// long the game worked on it, and runs the test's hook just before each. The page's script
-// defines Module; emscripten's main loop calls its preMainLoop and postMainLoop around every
-// frame (the page's own postMainLoop still runs).
+// long the game worked on it, and runs the test's hook just before each. While
+// sparkrunHidden is set no frame runs, as a hidden page gets none. The page's script defines
+// Module; emscripten's main loop calls its preMainLoop and postMainLoop around every frame
+// (the page's own postMainLoop still runs), and skips the frame when preMainLoop says false.
 function countFrames() {
   window.sparkrunFrameTimes = [];
   window.sparkrunFrameWork = [];
   window.sparkrunBeforeFrame = null;
+  window.sparkrunHidden = false;
   let module;
   let started = 0;
   Object.defineProperty(window, 'Module', {
@@ -22,6 +24,7 @@ function countFrames() {
       const pageOwn = module.postMainLoop;
       module.preMainLoop = () => {
         window.sparkrunBeforeFrame?.();
+        if (window.sparkrunHidden) return false;
         started = performance.now();
       };
       module.postMainLoop = () => {
@@ -98,22 +101,47 @@ export class GamePage {
     return this.waitUntil((p) => p.frame >= from + count, `${count} frames passed`);
   }
 
-  // A short tap with one finger on the named button, then a few frames for the game to act.
-  async tap(name) {
+  // Where the canvas's top left corner is on the page: the probe's button positions are the
+  // canvas's, and the canvas keeps clear of a phone's notch.
+  canvasOrigin() {
+    return this.page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return [r.left, r.top];
+    });
+  }
+
+  // A short tap with one finger on the named button, then a few frames for the game to act
+  // (none with `wait` false).
+  async tap(name, { wait = true } = {}) {
     const target = await this.waitUntil((p) => p.buttons.some((b) => b.name === name), `the button ${name} shows`);
     const b = target.buttons.find((x) => x.name === name);
-    await this.page.touchscreen.tap(b.x, b.y);
-    await this.waitFrames(3);
+    const [left, top] = await this.canvasOrigin();
+    await this.page.touchscreen.tap(left + b.x, top + b.y);
+    if (wait) await this.waitFrames(3);
+  }
+
+  // The page hidden (another tab, the phone locked) or shown again, as the browser tells it:
+  // the visibility state, its event, and no frames while hidden.
+  setHidden(hidden) {
+    return this.page.evaluate((hidden) => {
+      const state = hidden ? 'hidden' : 'visible';
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+      if (hidden) window.sparkrunHidden = true;
+      document.dispatchEvent(new Event('visibilitychange', { bubbles: true }));
+      if (!hidden) window.sparkrunHidden = false;
+    }, hidden);
   }
 
   // Puts one finger on each named button, keeping the fingers already down: the same names in
   // the same order keep their fingers.
   async fingersDown(names) {
     const probe = await this.probe();
+    const [left, top] = await this.canvasOrigin();
     const touchPoints = names.map((name, id) => {
       const b = probe.buttons.find((x) => x.name === name);
       if (!b) throw new Error(`no button ${name} to put a finger on`);
-      return { x: b.x, y: b.y, id };
+      return { x: left + b.x, y: top + b.y, id };
     });
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
     await this.waitFrames(2);

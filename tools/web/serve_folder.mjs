@@ -2,7 +2,8 @@
 //
 //   node tools/web/serve_folder.mjs [DIR] [--host HOST] [--port PORT]   (default build-web, 8000)
 //
-// The browser test starts it on a free port of 127.0.0.1 through serveFolder().
+// The browser test starts it on a free port of 127.0.0.1 through serveFolder(), and switches
+// it to another folder (a new build deployed at the same address) with serveFrom().
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -15,10 +16,11 @@ const types = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export function serveFolder(folder, { host = '127.0.0.1', port = 0 } = {}) {
-  const root = path.resolve(folder);
+  let root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405).end();
@@ -54,7 +56,11 @@ export function serveFolder(folder, { host = '127.0.0.1', port = 0 } = {}) {
     server.once('error', reject);
     server.listen(port, host, () => {
       const address = server.address();
-      resolve({ url: `http://${host}:${address.port}/`, close: () => server.close() });
+      resolve({
+        url: `http://${host}:${address.port}/`,
+        close: () => server.close(),
+        serveFrom: (other) => { root = path.resolve(other); },
+      });
     });
   });
 }

@@ -36,3 +36,11 @@ target_link_options(sparkrun PRIVATE
 # The packed assets are made at link time, so a changed asset relinks.
 file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET sparkrun APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/shell.html ${WEB_PAGE_SCRIPT} ${WEB_ASSETS})
+
+# The manifest, the icons and the service worker beside the page (tools/web/offline_files.cmake),
+# written again after every link.
+add_custom_target(sparkrun_offline_files ALL
+  COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DWEB_DIR=${WEB_DIR} -DICONS=${CMAKE_SOURCE_DIR}/packaging/icons
+    -P ${WEB_DIR}/offline_files.cmake
+  VERBATIM)
+add_dependencies(sparkrun_offline_files sparkrun)

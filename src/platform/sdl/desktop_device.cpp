@@ -1,6 +1,9 @@
 #include "platform/sdl/desktop_device.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 
@@ -10,6 +13,10 @@
 namespace sr {
 
 void DesktopDevice::vibrate() {
+#ifdef __EMSCRIPTEN__
+    // A phone's browser buzzes the phone itself, where it can.
+    if (EM_ASM_INT({ return navigator.vibrate ? navigator.vibrate($0) : false; }, kVibrationMilliseconds)) return;
+#endif
     if (!window_.rumble(kVibrationMilliseconds)) log_.info("vibrate (no gamepad to rumble)");
 }
 

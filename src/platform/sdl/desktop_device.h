@@ -9,7 +9,7 @@ class Log;
 class Window;
 
 // Device services of the desktop build: vibration rumbles a connected gamepad (or is only
-// logged), web addresses open in the system's browser, quitting closes the window.
+// logged; in a browser the phone buzzes where the browser can), web addresses open in the system's browser, quitting closes the window.
 class DesktopDevice : public DeviceServices {
 public:
     static constexpr int kVibrationMilliseconds = 400;

@@ -1,6 +1,9 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <optional>
@@ -75,6 +78,7 @@ struct Window::Impl {
     float controlsAlpha = 1;
     bool drawn = false;
     bool quit = false;
+    bool screenAwake = false;
 
     ~Impl() {
         textures.reset();
@@ -312,6 +316,8 @@ Rect Window::canvasInWindow() const {
     return {fit.x * sx, fit.y * sy, fit.w * sx, fit.h * sy};
 }
 
+float Window::controlsOpacity() const { return impl_->controlsAlpha; }
+
 bool Window::rumble(int milliseconds) {
     bool any = false;
     for (SDL_GameController* p : impl_->pads)
@@ -320,5 +326,15 @@ bool Window::rumble(int milliseconds) {
 }
 
 void Window::requestQuit() { impl_->quit = true; }
+
+void Window::loseFocus(Game& game) { impl_->lostFocus(game, onFocusLost); }
+
+void Window::keepScreenAwake(bool awake) {
+    if (awake == impl_->screenAwake) return;
+    impl_->screenAwake = awake;
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ Module.keepScreenAwake($0); }, awake);
+#endif
+}
 
 }  // namespace sr

@@ -68,10 +68,20 @@ public:
 
     // Where the canvas shows in the window, in the window coordinates that mouse events use.
     Rect canvasInWindow() const;
+    // How opaque the run, jump and shock buttons were last drawn: faint while a gamepad is in
+    // use, whole again after a touch or a click.
+    float controlsOpacity() const;
 
     // Rumbles every open gamepad; false when none is connected.
     bool rumble(int milliseconds);
     void requestQuit();
+
+    // Releases every held button and runs onFocusLost, as when the window loses focus: for a
+    // browser page being hidden, which the page tells between frames rather than as an event.
+    void loseFocus(Game& game);
+    // Whether the screen should stay on (a level is being played). In a browser page this
+    // holds the page's screen wake lock; the desktop's SDL keeps the screen saver off anyway.
+    void keepScreenAwake(bool awake);
 
     // Called when the window loses focus or the app goes to the background. Held buttons have
     // already been released when it runs.

@@ -44,3 +44,35 @@ function wakeSound() {
 ['touchend', 'mouseup', 'keydown'].forEach(function (type) {
   window.addEventListener(type, wakeSound, true);
 });
+
+// The screen stays on while a level is played (the game says so through keepScreenAwake,
+// platform/window.cpp); the lock is let go on pause, on the menu and when the page is hidden,
+// and taken again on the page's return while the game still wants it.
+var screenWanted = false;
+var screenLock = null;  // the held lock
+var screenAsking = false;  // a request on its way
+function updateScreenLock() {
+  var want = screenWanted && document.visibilityState === 'visible' && !!navigator.wakeLock;
+  if (want && !screenLock && !screenAsking) {
+    screenAsking = true;
+    navigator.wakeLock.request('screen').then(function (lock) {
+      screenAsking = false;
+      screenLock = lock;
+      lock.addEventListener('release', function () {
+        if (screenLock === lock) screenLock = null;
+      });
+      updateScreenLock();  // the game may no longer want it
+    }, function () {
+      screenAsking = false;  // refused (battery saving): the screen may dim
+    });
+  } else if (!want && screenLock) {
+    var lock = screenLock;
+    screenLock = null;
+    lock.release();
+  }
+}
+Module.keepScreenAwake = function (awake) {
+  screenWanted = !!awake;
+  updateScreenLock();
+};
+document.addEventListener('visibilitychange', updateScreenLock);
