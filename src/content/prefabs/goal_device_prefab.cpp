@@ -7,6 +7,7 @@
 #include "content/prefabs/ui_pieces.h"
 #include "core/tags.h"
 #include "ending/firework_rocket.h"
+#include "ending/fireworks_over_view.h"
 #include "ending/sonlevelozel.h"
 #include "ending/teknolojikalet_scripti.h"
 #include "platform/audio.h"
@@ -27,15 +28,18 @@ constexpr int kCreditsBackdropOrder = 5;  // under the display (10), which stays
 constexpr int kCreditsOrder = 15;         // over the display, so that no line is covered
 constexpr int kArt = 3;           // canvas pixels per art pixel of a panel or button
 
-// Where the rockets start, from the device, and how high their frames take them at 60
-// frames a second (0.25 a frame for about a second), where the bursts wait.
+// Where the rockets go up, from the middle of the view, and the height where each one's frames end.
+// Ten frame steps of seven frames at 60 to 62 frames a second take a rocket 17.5 units up, so
+// it starts that far below its top, under the lowest view. The tops are world heights that
+// every view of the camera's band shows, whatever the device's height: the band holds the
+// view's centre between y -0.3 and 3, and the view is 18 units high.
 struct RocketPlace {
     float x;
+    float top;
     bool burst;
 };
-constexpr RocketPlace kRockets[] = {{-4, true}, {-2, false}, {0, true}, {2, false}, {4, true}};
-constexpr float kRocketStartY = -1;
-constexpr float kBurstHeight = 15;
+constexpr RocketPlace kRockets[] = {{-4, 4.5f, true}, {-2, 5, false}, {0, 6, true}, {2, 5, false}, {4, 4.5f, true}};
+constexpr float kRocketRise = 70 * FireworkRocket::kRisePerFrame;
 
 Object& deviceObject(Scene& scene, Vec3 position) {
     Object& o = scene.create("teknolojik_alet");
@@ -51,15 +55,16 @@ Object& deviceObject(Scene& scene, Vec3 position) {
     return o;
 }
 
-// The rockets go up from below the device; three of them leave a burst in the sky.
+// The rockets go up into the view; three of them leave a burst in the sky.
 Object& fireworks(Scene& scene, Vec3 at) {
     Object& root = scene.create("fisek");
-    root.setPosition(at);
+    root.setPosition({at.x, 0, at.z});
+    root.add<FireworksOverView>();
     int colour = 0;
     for (const RocketPlace& place : kRockets) {
         const std::string name = ending_art::kRocketColours[colour++ % 3];
         Object& rocket = scene.create("rocket " + name, &root);
-        rocket.setLocalPosition({place.x, kRocketStartY, 0});
+        rocket.setLocalPosition({place.x, place.top - kRocketRise, 0});
         rocket.setLocalScale({FireworkRocket::kScale, FireworkRocket::kScale, FireworkRocket::kScale});
         auto& drawer = rocket.add<SpriteDrawer>();
         drawer.sprite = ending_art::rocket(name).front();
@@ -68,7 +73,7 @@ Object& fireworks(Scene& scene, Vec3 at) {
         rocket.add<AudioSource>().clip = {ending_art::kFirework};
         if (place.burst) {
             Object& burst = scene.create("burst " + name, &root);
-            burst.setLocalPosition({place.x, kRocketStartY + kBurstHeight, 0});
+            burst.setLocalPosition({place.x, place.top, 0});
             auto& picture = burst.add<SpriteDrawer>();
             picture.sprite = ending_art::burst(name);
             picture.sortingOrder = kRocketOrder;
