@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/sprite.h"
 
 namespace sr {
 
@@ -36,10 +37,12 @@ public:
     }
 };
 
-// A simple emitter of square particles.
+// A simple emitter of particles: squares, or a tinted picture that may grow as it fades.
 class ParticleSystem : public Component {
 public:
     Color color;
+    Sprite sprite;          // drawn at `size` for each particle; empty draws squares
+    float endSize = 0;      // units at the end of a particle's life; 0 keeps `size`
     float rate = 20;        // particles per second while playing
     float particleLife = 1; // seconds each particle lives
     float speed = 1;        // units per second

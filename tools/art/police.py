@@ -118,6 +118,20 @@ def fog():
     return c
 
 
+SMOKE_SHADES = [(":", "dce8f820"), (";", "dce8f840"), ("+", "dce8f860"), ("-", "dce8f880"), ("@", "dce8f8a0")]
+
+
+def smoke_puff():
+    """One soft puff of the chase's smoke, 16 x 16: densest in the middle, fading to nothing at its rim."""
+    c = Canvas(16, 16)
+    for y in range(c.h):
+        for x in range(c.w):
+            d = math.hypot(x - 7.5, y - 7.5) / 8
+            if d < 1:
+                c.set(x, y, SMOKE_SHADES[min(len(SMOKE_SHADES) - 1, int((1 - d) * len(SMOKE_SHADES) * 1.2))][0])
+    return c
+
+
 def busted_sign():
     c = Canvas(112, 28)
     c.rect(2, 2, 109, 25, "r")
@@ -150,4 +164,7 @@ def build(sf):
         for i, f in enumerate(frames):
             sf.add(f"{name}/{i}", f)
     sf.add("fx/fog", fog())
+    for char, rgba in SMOKE_SHADES:
+        sf.extra_colour(char, rgba)
+    sf.add("fx/smoke", smoke_puff())
     sf.add("ui/busted", busted_sign())

@@ -28,6 +28,7 @@ constexpr float kGravityScale = 2.87f;
 constexpr Vec2 kBodySize{1.4f, 3.0f};
 constexpr float kUnitsPerPixel = 0.0625f / polis_script::kSize;
 constexpr int kPoliceOrder = 2;
+constexpr int kFogOrder = 0;  // over the terrain, behind the hacker and the chaser
 constexpr Vec2 kFogOffsets[2] = {{-4, 0.8f}, {-9, 1.6f}};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 0};
@@ -47,13 +48,15 @@ Object& fog(Scene& scene, Vec3 at, const std::string& name) {
     o.setPosition(at);
     auto& drawer = o.add<SpriteDrawer>();
     drawer.sprite = {"fx/fog"};
-    drawer.sortingOrder = kPoliceOrder + 1;
+    drawer.sortingOrder = kFogOrder;
     auto& particles = o.add<ParticleSystem>();
-    particles.color = {0.8f, 0.8f, 0.85f, 0.5f};
-    particles.size = 0.6f;
+    particles.color = {0.8f, 0.8f, 0.85f, 0.9f};
+    particles.sprite = {"fx/smoke"};
+    particles.size = 0.8f;
+    particles.endSize = 2.4f;
     particles.particleLife = 2;
     particles.speed = 0.5f;
-    particles.sortingOrder = kPoliceOrder + 1;
+    particles.sortingOrder = kFogOrder;
     o.add<sis>();
     o.setActive(false);
     return o;

@@ -231,12 +231,24 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
             auto* p = static_cast<ParticleSystem*>(item.component);
             moveParticles(*p, scaledDelta);
             const auto& emitter = *std::find_if(emitters_.begin(), emitters_.end(), [&](const Emitter& e) { return e.system.get() == static_cast<Component*>(p); });
-            const float half = p->size * perUnit / 2;
+            const PixelImage* pixels = nullptr;
+            SDL_Texture* puff = p->sprite.empty() ? nullptr : textures_.sprite(p->sprite.name, &pixels);
             for (const Particle& particle : emitter.particles) {
+                const float life = particle.age / p->particleLife;
                 Color c = p->color;
-                c.a *= 1 - particle.age / p->particleLife;
+                c.a *= 1 - life;
+                const float size = p->endSize > 0 ? p->size + (p->endSize - p->size) * life : p->size;
+                const float half = size * perUnit / 2;
                 const Vec2 at = canvas(particle.position);
-                quad({at.x - half, at.y - half}, {at.x + half, at.y - half}, {at.x + half, at.y + half}, {at.x - half, at.y + half}, sdlColor(c));
+                if (!puff) {
+                    quad({at.x - half, at.y - half}, {at.x + half, at.y - half}, {at.x + half, at.y + half}, {at.x - half, at.y + half}, sdlColor(c));
+                    continue;
+                }
+                const SDL_Color tint = sdlColor(c);
+                SDL_SetTextureColorMod(puff, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(puff, tint.a);
+                const SDL_FRect dst{at.x - half, at.y - half, 2 * half, 2 * half};
+                SDL_RenderCopyF(renderer_, puff, nullptr, &dst);
             }
         }
     }
