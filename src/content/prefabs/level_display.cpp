@@ -17,6 +17,9 @@ constexpr Vec2 kTopLeft{0, 0}, kTop{0.5f, 0}, kTopRight{1, 0}, kCentre{0.5f, 0.5
 constexpr int kHudOrder = 10;
 constexpr int kMenuOrder = 20;
 
+// The touch buttons over the world let a little of it show through.
+constexpr Color kSeeThrough{1, 1, 1, 0.8f};
+
 Object& button(Scene& scene, Object& parent, const std::string& name, const ui::Place& place) {
     Object& o = ui::piece(scene, name, &parent, place);
     auto& b = o.add<Button>();
@@ -34,7 +37,7 @@ LevelDisplay buildLevelDisplay(Scene& scene, int sceneIndex) {
     d.root = root;
 
     ui::picture(scene, "gold", &root, {kTopLeft, {60, 50}, {56, 56}, kHudOrder}, hacker_sprites::kGoldIcon);
-    d.goldLabel = ui::levelLabel(scene, "goldLabel", &root, {kTopLeft, {160, 50}, {140, 56}, kHudOrder}, "x0", 40);
+    d.goldLabel = ui::levelLabel(scene, "goldLabel", &root, {kTopLeft, {160, 50}, {140, 56}, kHudOrder}, "", 40);
     d.goldLabel->align = TextLabel::Align::Left;
 
     TextLabel& shockCost =
@@ -68,6 +71,7 @@ LevelDisplay buildLevelDisplay(Scene& scene, int sceneIndex) {
     d.shock = button(scene, root, "shock", {kBottomRight, {-290, -110}, {160, 160}, kHudOrder});
     d.pause = button(scene, root, "pause", {kTopRight, {-60, 60}, {88, 88}, kHudOrder});
     d.music = button(scene, root, "music", {kTopRight, {-160, 60}, {88, 88}, kHudOrder});
+    for (const Ref<Object>& b : {d.left, d.right, d.jump, d.shock, d.pause, d.music}) b->add<Image>().color = kSeeThrough;
 
     Object& menu =
         ui::picture(scene, "deathMenu", &root, {kCentre, {0, 0}, {640, 400}, kMenuOrder}, hacker_sprites::kPanel).object();

@@ -85,7 +85,7 @@ PausePanel buildPausePanel(Scene& scene) {
 }
 
 SeasonStopwatch& buildSeasonStopwatch(Scene& scene) {
-    TextLabel& label = ui::levelLabel(scene, "stopwatch", nullptr, {kTop, {0, 100}, {200, 48}, kStopwatchOrder}, "", 40);
+    TextLabel& label = ui::levelLabel(scene, "stopwatch", nullptr, {kTop, {0, 116}, {200, 48}, kStopwatchOrder}, "", 40);
     Object& o = label.object();
     SeasonStopwatch* watch = nullptr;
     switch (seasonOf(scene.index())) {
