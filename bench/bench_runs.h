@@ -13,11 +13,11 @@
 #include "content/prefabs/game_prefabs.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/level_scenes.h"
-#include "runs/run_report.h"
 #include "platform/game.h"
 #include "platform/local/headless_device.h"
 #include "platform/local/local_ads.h"
 #include "platform/replay.h"
+#include "runs/run_report.h"
 
 namespace sr::bench {
 
@@ -29,7 +29,8 @@ inline std::vector<fs::path> replayFiles() {
     std::vector<fs::path> files;
     if (fs::exists(folder))
         for (const auto& entry : fs::directory_iterator(folder))
-            if (std::regex_match(entry.path().filename().string(), std::regex(R"(\d\d\.replay)"))) files.push_back(entry.path());
+            if (std::regex_match(entry.path().filename().string(), std::regex(R"(\d\d\.replay)")))
+                files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -60,7 +61,8 @@ struct HeadlessServices {
 
 // Plays the replay from its first frame in `game` (whose builder is set) and calls `afterFrame`
 // after each frame (a window draws there). Returns the divergence, if the replay diverged.
-inline std::optional<std::string> playReplay(Game& game, const Replay& replay, const std::function<void()>& afterFrame = {}) {
+inline std::optional<std::string> playReplay(Game& game, const Replay& replay,
+                                             const std::function<void()>& afterFrame = {}) {
     ReplayPlayer player(replay);
     game.openScene(replay.level);
     for (std::uint64_t frames = 0; !player.finished(frames); ++frames) {

@@ -7,9 +7,9 @@
 #include <chrono>
 
 #include "bench_runs.h"
-#include "runs/soak_monkey.h"
 #include "platform/physics.h"
 #include "platform/scene_passes.h"
+#include "runs/soak_monkey.h"
 
 namespace sr::bench {
 namespace {
@@ -20,14 +20,18 @@ using Clock = std::chrono::steady_clock;
 const fs::path kSandbox = defaultLevelFolder() / "00-sandbox.tmj";
 constexpr int kSandboxFrames = 60 * 62;
 
-void report(benchmark::State& state, const FrameTimings& t, double wholeSeconds, double frames, const std::string& label) {
+void report(benchmark::State& state, const FrameTimings& t, double wholeSeconds, double frames,
+            const std::string& label) {
     // Inside a frame, what the parts leave: the clock, the store's and the ads' ticks, scene loads.
     auto perFrame = [&](double seconds) { return benchmark::Counter(1e6 * seconds / frames); };
     double parts = 0;
     const std::pair<const char*, Part> named[] = {
-        {"setups_us", Part::Setups},          {"fixed_hooks_us", Part::FixedHooks},
-        {"physics_sync_us", Part::PhysicsSync}, {"box2d_step_us", Part::Simulation},
-        {"contacts_us", Part::ContactDispatch}, {"frame_hooks_us", Part::FrameHooks},
+        {"setups_us", Part::Setups},
+        {"fixed_hooks_us", Part::FixedHooks},
+        {"physics_sync_us", Part::PhysicsSync},
+        {"box2d_step_us", Part::Simulation},
+        {"contacts_us", Part::ContactDispatch},
+        {"frame_hooks_us", Part::FrameHooks},
         {"safe_points_us", Part::SafePoints},
     };
     for (const auto& [name, part] : named) {

@@ -20,7 +20,8 @@ void playThrough(benchmark::State& state, const fs::path& file) {
         frames = game.frameCount();
     }
     state.counters["frames"] = static_cast<double>(frames);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 const bool kRegistered = [] {

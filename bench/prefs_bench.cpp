@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/store/prefs_file.h"
 #include "platform/prefs_store.h"
+#include "platform/store/prefs_file.h"
 
 namespace {
 

@@ -37,7 +37,8 @@ const bool kRegistered = [] {
     for (const auto& entry : fs::directory_iterator(defaultLevelFolder()))
         if (entry.path().extension() == ".tmj") files.insert(entry.path());
     for (const auto& file : files)
-        benchmark::RegisterBenchmark(("SceneLoad/" + file.stem().string()).c_str(), loadScene, file)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("SceneLoad/" + file.stem().string()).c_str(), loadScene, file)
+            ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

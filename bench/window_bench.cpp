@@ -9,23 +9,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <ctime>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "bench_runs.h"
-#include "runs/soak_monkey.h"
 #include "platform/assets/assets.h"
 #include "platform/sdl/audio_mixer.h"
 #include "platform/sdl/desktop_device.h"
 #include "platform/sdl/window.h"
+#include "runs/soak_monkey.h"
 
 namespace sr::bench {
 namespace {
@@ -190,8 +190,10 @@ void BM_WindowedFrameTimes(benchmark::State& state) {
             break;
         }
     }
-    if (before) setenv("SDL_RENDER_DRIVER", before->c_str(), 1);
-    else unsetenv("SDL_RENDER_DRIVER");
+    if (before)
+        setenv("SDL_RENDER_DRIVER", before->c_str(), 1);
+    else
+        unsetenv("SDL_RENDER_DRIVER");
     fs::remove_all(folder);
     if (times.wall.empty()) return;
     double sum = 0, cpu = 0;
@@ -206,7 +208,9 @@ void BM_WindowedFrameTimes(benchmark::State& state) {
     state.counters["cpu_p99_ms"] = 1e3 * percentile(times.cpu, 0.99);
     const char* video = std::getenv("SDL_VIDEODRIVER");
     state.SetLabel(label + ", 1280x720, video " + (video ? video : "?") + ", renderer " +
-                   (software ? "software" : before ? *before : "SDL's default"));
+                   (software ? "software"
+                    : before ? *before
+                             : "SDL's default"));
 }
 BENCHMARK(BM_WindowedFrameTimes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "content/prefabs/game_prefabs.h"
 #include "content/map/level_builder.h"
 #include "content/map/level_error.h"
 #include "content/map/tiled_reader.h"
+#include "content/prefabs/game_prefabs.h"
 #include "harness/test_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,9 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const sr::LevelError&) {
         return 0;
     }
-    sr::test::TestGame t(1, [&](sr::Scene& scene) {
-        sr::buildCheckedLevel(map, registry, scene);
-    });
+    sr::test::TestGame t(1, [&](sr::Scene& scene) { sr::buildCheckedLevel(map, registry, scene); });
     t.step(120);
     return 0;
 }

@@ -85,7 +85,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.seed = seed;
-        } else if (a == "--prefs" || a == "--map" || a == "--record" || a == "--replay" || a == "--route" || a == "--trace" || a == "--screenshot" || a == "--log" || a == "--mix") {
+        } else if (a == "--prefs" || a == "--map" || a == "--record" || a == "--replay" || a == "--route" ||
+                   a == "--trace" || a == "--screenshot" || a == "--log" || a == "--mix") {
             const std::string* v = value(a == "--prefs" ? "a folder" : "a file");
             if (!v) return std::nullopt;
             if (v->empty()) {
@@ -144,8 +145,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         error = "--route takes its level and seed from the route file; drop --replay, --level and --seed";
         return std::nullopt;
     }
-    if (cl.soakSeconds && (cl.level || cl.frames || !cl.mapFile.empty() || !cl.recordFile.empty() || !cl.replayFile.empty() ||
-                           !cl.screenshotFile.empty() || !cl.prefsDir.empty() || !cl.routeFile.empty() || !cl.mixFile.empty())) {
+    if (cl.soakSeconds &&
+        (cl.level || cl.frames || !cl.mapFile.empty() || !cl.recordFile.empty() || !cl.replayFile.empty() ||
+         !cl.screenshotFile.empty() || !cl.prefsDir.empty() || !cl.routeFile.empty() || !cl.mixFile.empty())) {
         error = "--soak plays every level from a fresh store in memory; it takes only --seed and --log";
         return std::nullopt;
     }

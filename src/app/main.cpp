@@ -1,7 +1,7 @@
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <stdexcept>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -11,18 +11,18 @@
 #include "app/run_headless.h"
 #include "app/run_mix.h"
 #include "app/window_loop.h"
+#include "content/map/level_checker.h"
+#include "content/map/tiled_object_types.h"
 #include "content/prefabs/game_prefabs.h"
 #include "content/scenes/game_scenes.h"
-#include "content/map/level_checker.h"
 #include "content/scenes/level_scenes.h"
-#include "runs/soak_run.h"
-#include "content/map/tiled_object_types.h"
 #include "platform/checked_files.h"
 #include "platform/game.h"
 #include "platform/local/headless_device.h"
 #include "platform/local/local_ads.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
+#include "runs/soak_run.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -70,8 +70,7 @@ int main(int argc, char** argv) {
     sr::PrefsStore prefs(prefsFolder, log);
     sr::LocalAds ads;
     sr::LevelScenes levels(sr::defaultLevelFolder(), sr::gamePrefabs());
-    if (!cl->headless)
-        return sr::runWindow(*driver, log, prefs, ads, levels, cl->mapFile, cl->screenshotFile);
+    if (!cl->headless) return sr::runWindow(*driver, log, prefs, ads, levels, cl->mapFile, cl->screenshotFile);
 
     sr::HeadlessDevice device(log);
     sr::Game game(sr::GameServices{prefs, log, device, ads}, driver->seed());

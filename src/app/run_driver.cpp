@@ -3,10 +3,10 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "content/scenes/level_scenes.h"
-#include "runs/run_report.h"
 #include "content/map/tiled_reader.h"
+#include "content/scenes/level_scenes.h"
 #include "platform/game.h"
+#include "runs/run_report.h"
 
 namespace sr {
 
@@ -24,7 +24,8 @@ std::string levelHash(int sceneIndex, const std::filesystem::path& map) {
 
 }  // namespace
 
-RunDriver::RunDriver(const CommandLine& cl) : frames_(cl.frames), fixedDelta_(cl.fixedDelta), recordFile_(cl.recordFile) {
+RunDriver::RunDriver(const CommandLine& cl)
+    : frames_(cl.frames), fixedDelta_(cl.fixedDelta), recordFile_(cl.recordFile) {
     const std::filesystem::path map = cl.mapFile;
     if (!cl.replayFile.empty()) {
         player_.emplace(Replay::load(cl.replayFile));

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "runs/route_script.h"
 #include "platform/replay.h"
+#include "runs/route_script.h"
 
 namespace sr {
 

@@ -4,8 +4,8 @@
 
 #include "app/run_driver.h"
 #include "content/scenes/level_scenes.h"
-#include "runs/run_report.h"
 #include "platform/game.h"
+#include "runs/run_report.h"
 
 namespace sr {
 

@@ -5,11 +5,11 @@
 #include "app/run_headless.h"
 #include "platform/assets/asset_location.h"
 #include "platform/assets/assets.h"
+#include "platform/assets/wav_writer.h"
 #include "platform/audio.h"
-#include "platform/sdl/audio_mixer.h"
 #include "platform/game.h"
 #include "platform/scene.h"
-#include "platform/assets/wav_writer.h"
+#include "platform/sdl/audio_mixer.h"
 
 namespace sr {
 

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/window_run.h"
-#include "runs/run_report.h"
 #include "core/tags.h"
 #include "platform/object.h"
 #include "platform/prefs_store.h"
 #include "platform/ui_layout.h"
+#include "runs/run_report.h"
 
 namespace sr {
 

@@ -5,12 +5,12 @@
 
 #include "app/run_driver.h"
 #include "content/scenes/game_scenes.h"
-#include "runs/level_focus.h"
 #include "content/scenes/level_scenes.h"
 #include "platform/assets/asset_location.h"
 #include "platform/local/local_ads.h"
-#include "platform/web/page_visibility.h"
 #include "platform/prefs_store.h"
+#include "platform/web/page_visibility.h"
+#include "runs/level_focus.h"
 
 namespace sr {
 

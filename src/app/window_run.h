@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/assets/assets.h"
+#include "platform/game.h"
 #include "platform/sdl/audio_mixer.h"
 #include "platform/sdl/desktop_device.h"
-#include "platform/game.h"
 #include "platform/sdl/window.h"
 
 namespace sr {

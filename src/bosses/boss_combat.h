@@ -36,26 +36,26 @@ public:
     static constexpr float kShakePower = 0.4f;
 
     Ref<SpriteDrawer> gorunum;
-    Ref<Object> target;            // the hacker's object
-    FrameAnimation beklemeanim;    // idle, shown while blinking
-    FrameAnimation hurtanim;       // one pass per hit
-    FrameAnimation yurumeanim;     // walking loop
-    FrameAnimation saldirianim;    // one pass per attack
-    FrameAnimation olumanim;       // one pass; its last frame stays
+    Ref<Object> target;          // the hacker's object
+    FrameAnimation beklemeanim;  // idle, shown while blinking
+    FrameAnimation hurtanim;     // one pass per hit
+    FrameAnimation yurumeanim;   // walking loop
+    FrameAnimation saldirianim;  // one pass per attack
+    FrameAnimation olumanim;     // one pass; its last frame stays
     float canBoss = 1;
-    Ref<Image> canImage;           // the health bar: its fill follows canBoss
-    Template boom;                 // thrown at a body hit
-    Ref<BoxCollider> col;          // the body
-    Ref<BoxCollider> colDum;       // the hit receiver's
-    Ref<Object> tekno;             // the goal device, shown again at death
+    Ref<Image> canImage;      // the health bar: its fill follows canBoss
+    Template boom;            // thrown at a body hit
+    Ref<BoxCollider> col;     // the body
+    Ref<BoxCollider> colDum;  // the hit receiver's
+    Ref<Object> tekno;        // the goal device, shown again at death
     Ref<teknolojikalet_scripti> teknoScript;
     Ref<sonlevelozel> tenoSonScript;  // the final level's device, when there is no teknoScript
     AudioClip bitisMuzigi;
     Ref<hacker_script> hacker;
     float damageGoblin = 0, damageKnight = 0;  // their sum is lost per body hit
-    bool hurt = false;        // blinking after a body hit
-    bool saldiriyor = false;  // attacking; raised by the hit receiver
-    bool atilanYedi = false;  // hit by a shock; raised by the hit receiver
+    bool hurt = false;                         // blinking after a body hit
+    bool saldiriyor = false;                   // attacking; raised by the hit receiver
+    bool atilanYedi = false;                   // hit by a shock; raised by the hit receiver
 
     void setup() override;
     void contactBegin(const Contact& c) override;

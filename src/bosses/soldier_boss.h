@@ -12,9 +12,9 @@ public:
     static constexpr float kShockHitDamage = 0.5f;
     static constexpr float kBlinkDamage = 1;
 
-    FrameAnimation atesanim;      // shooting frames, one pass per shot
-    Template mermi;               // the bullet
-    Ref<Object> atesEdilmeYeri;   // the muzzle
+    FrameAnimation atesanim;     // shooting frames, one pass per shot
+    Template mermi;              // the bullet
+    Ref<Object> atesEdilmeYeri;  // the muzzle
 
     void frame() override;
 

@@ -33,8 +33,8 @@ protected:
     explicit Backdrop(float step) : step_(step) {}
 
 private:
-    Ref<Object> ondeki;    // the tile further right
-    Ref<Object> arkadaki;  // the other one
+    Ref<Object> ondeki;                    // the tile further right
+    Ref<Object> arkadaki;                  // the other one
     std::vector<Ref<AudioSource>> sesler;  // every source silenced at set-up
     float step_;
 };

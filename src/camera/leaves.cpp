@@ -35,12 +35,8 @@ void yaprak::created() {
             object().setLocalScale({kSnowScale, kSnowScale, kSnowScale});
             show(kSnowflake);
             break;
-        case Season::Autumn:
-            show(static_cast<std::size_t>(game().random().range(0, kAutumnLeaves)));
-            break;
-        case Season::Spring:
-            scene().destroy(object());
-            break;
+        case Season::Autumn: show(static_cast<std::size_t>(game().random().range(0, kAutumnLeaves))); break;
+        case Season::Spring: scene().destroy(object()); break;
     }
     scene().destroy(object(), kLifetime);
 }
@@ -59,8 +55,8 @@ void agacyaprak::frame() {
     yapraksayac += game().time().delta();
     if (yaprakat) {
         const Vec3 p = object().position();
-        for (Vec2 at : {Vec2{p.x + 2.5f, p.y - 1}, Vec2{p.x + 2, p.y}, Vec2{p.x, p.y}, Vec2{p.x - 2, p.y},
-                        Vec2{p.x - 3, p.y}})
+        for (Vec2 at :
+             {Vec2{p.x + 2.5f, p.y - 1}, Vec2{p.x + 2, p.y}, Vec2{p.x, p.y}, Vec2{p.x - 2, p.y}, Vec2{p.x - 3, p.y}})
             if (yaprak) scene().spawn(yaprak, Vec3{at.x, at.y, 0}, 0);
         yaprakat = false;
     }

@@ -12,7 +12,7 @@ void createMissingDefaults(PrefsStore& prefs) {
         std::int32_t value;
     };
     static constexpr Default defaults[] = {
-        {keys::muzik, kMenuMusicOn}, {keys::ses, kSoundOn}, {keys::levelsayisi, 1},
+        {keys::muzik, kMenuMusicOn},  {keys::ses, kSoundOn}, {keys::levelsayisi, 1},
         {keys::sarki, kLevelMusicOn}, {keys::altin, 15},
     };
     for (const auto& d : defaults)

@@ -50,9 +50,7 @@ void teknolojikalet_scripti::adShowCompleted(const std::string&, AdShowResult) {
 
 void teknolojikalet_scripti::dokun() { dokunmaAdimlari(anahtarliSes()); }
 
-void teknolojikalet_scripti::saatiDurdur() {
-    stopTheSeasonsWatch(scene().index(), sw1, sw2, sw3);
-}
+void teknolojikalet_scripti::saatiDurdur() { stopTheSeasonsWatch(scene().index(), sw1, sw2, sw3); }
 
 // Every step after 3 s repeats the hiding and showing; only the first pass changes anything.
 void teknolojikalet_scripti::tamamla(float dt) {
@@ -60,8 +58,8 @@ void teknolojikalet_scripti::tamamla(float dt) {
     zamaniIlerlet(dt);
     if (sonuc <= kPanelAfter) return;
     govdeyiKaldir();
-    for (const Ref<Object>* o : {&solbut, &sagbut, &zipbut, &elektrobut, &durbut, &muzikbut, &yildizsil1, &yildizsil2,
-                                 &yildizsil3})
+    for (const Ref<Object>* o :
+         {&solbut, &sagbut, &zipbut, &elektrobut, &durbut, &muzikbut, &yildizsil1, &yildizsil2, &yildizsil3})
         setShown(*o, false);
     setShown(bossImage, false);
     setShown(denemeler, true);

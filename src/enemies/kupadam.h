@@ -35,9 +35,9 @@ private:
     void olumPozu(float dt) override;
 
     bool isaretBekliyor = false;  // the hacker touched the receiver in the last step
-    int saldirseskont = 0;     // attack steps taken so far
-    bool saldiriyorum = true;  // the attack frames are not finished
-    bool olumkontrol = true;   // the death frames are still running
+    int saldirseskont = 0;        // attack steps taken so far
+    bool saldiriyorum = true;     // the attack frames are not finished
+    bool olumkontrol = true;      // the death frames are still running
 };
 
 }  // namespace sr

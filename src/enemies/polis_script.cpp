@@ -1,8 +1,8 @@
 #include "enemies/polis_script.h"
 
+#include "camera/shake_camera.h"
 #include "core/sound_switch.h"
 #include "core/tags.h"
-#include "camera/shake_camera.h"
 #include "level/stopwatch.h"
 #include "platform/game.h"
 
@@ -82,7 +82,8 @@ void polis_script::sesleriKis() {
 void polis_script::paneliGoster() {
     if (muzik) scene().removeComponent(*muzik);
     saldiranimkont = false;
-    for (const Ref<Object>* o : {&solbut, &sagbut, &zipbut, &saldirbut, &durbut, &muzikbut, &yildizsil1, &yildizsil2, &yildizsil3})
+    for (const Ref<Object>* o :
+         {&solbut, &sagbut, &zipbut, &saldirbut, &durbut, &muzikbut, &yildizsil1, &yildizsil2, &yildizsil3})
         hide(*o);
     if (busted_panel) busted_panel->setActive(true);
 }

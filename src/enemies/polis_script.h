@@ -31,7 +31,7 @@ public:
     static constexpr float kJumpForce = 3000;
     static constexpr float kFramePeriod = 0.05f;
     static constexpr float kStopFramePeriod = 0.06f;
-    static constexpr int kJumpHoldFrame = 5;     // the jump holds the sprite before this count
+    static constexpr int kJumpHoldFrame = 5;      // the jump holds the sprite before this count
     static constexpr std::size_t kBlowFrame = 6;  // the seventh catch frame lands the blow
     static constexpr float kBlowReach = 1.6f;
     static constexpr float kBlowHeight = 0.45f;

@@ -18,7 +18,7 @@ public:
     FrameAnimation saldirianimlist;
     FrameAnimation olmeanimlist;
     AudioClip olumsesi;
-    bool yuruk = true;           // false while it pauses at a turn marker
+    bool yuruk = true;  // false while it pauses at a turn marker
     Ref<AudioSource>& saldirisesi = ses;
     bool& once = killUncounted;
 

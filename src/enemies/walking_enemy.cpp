@@ -1,7 +1,7 @@
 #include "enemies/walking_enemy.h"
 
-#include "core/tags.h"
 #include "camera/shake_camera.h"
+#include "core/tags.h"
 #include "platform/game.h"
 #include "player/hacker_script.h"
 
@@ -64,7 +64,8 @@ void WalkingEnemy::turnScaleFromYon() {
 
 void WalkingEnemy::hackerDokundu(const Object& hackerObject) {
     const Vec3 p = object().position();
-    if (boom) scene().spawn(boom, {hackerObject.position().x + kExplosionRightOfHacker, p.y + traits_.explosionHeight, p.z});
+    if (boom)
+        scene().spawn(boom, {hackerObject.position().x + kExplosionRightOfHacker, p.y + traits_.explosionHeight, p.z});
     shakeCamera(kTouchShakeLength, kTouchShakePower);
     sesCal();
     --can;

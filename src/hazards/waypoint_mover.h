@@ -11,10 +11,10 @@ namespace sr {
 
 // What sets one waypoint mover apart from the others.
 struct MoverTraits {
-    float speed;         // units per second
-    float spin;          // degrees added on every fixed step
-    Vec3 forwardScale;   // local scale while heading towards higher waypoints
-    Vec3 backScale;      // and back towards lower ones
+    float speed;        // units per second
+    float spin;         // degrees added on every fixed step
+    Vec3 forwardScale;  // local scale while heading towards higher waypoints
+    Vec3 backScale;     // and back towards lower ones
 };
 
 namespace movers {

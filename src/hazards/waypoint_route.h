@@ -10,10 +10,10 @@ namespace sr {
 struct WaypointRoute {
     static constexpr float kArrival = 0.5f;
 
-    int mesafesayaci = 0;        // the waypoint headed for
-    Vec3 mesafe;                 // the leg's heading
-    bool mesafekontrol = true;   // a new leg begins on the next step
-    bool ileriyadageri = true;   // heading towards higher waypoints
+    int mesafesayaci = 0;       // the waypoint headed for
+    Vec3 mesafe;                // the leg's heading
+    bool mesafekontrol = true;  // a new leg begins on the next step
+    bool ileriyadageri = true;  // heading towards higher waypoints
 
     // Moves `position` by `distance` towards `target`; true when the target was reached.
     bool step(Vec3& position, Vec3 target, float distance);

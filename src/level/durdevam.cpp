@@ -24,7 +24,8 @@ void durdevam::frame() {
 
 void durdevam::dur() {
     if (button) button->play();
-    for (const Ref<Object>* o : {&solbut, &sagbut, &zipbut, &saldirbut, &muzikbut, &yildizsil1, &yildizsil2, &yildizsil3})
+    for (const Ref<Object>* o :
+         {&solbut, &sagbut, &zipbut, &saldirbut, &muzikbut, &yildizsil1, &yildizsil2, &yildizsil3})
         show(*o, false);
     // A second pause must not forget what the first one saw.
     if (!durdu) bossGorunuyordu = bossImage && bossImage->activeSelf();

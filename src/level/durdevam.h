@@ -22,7 +22,7 @@ public:
     Ref<Object> solbut, sagbut, zipbut, saldirbut;
     Ref<Object> muzikbut;
     Ref<Object> durdurpanel;
-    Ref<AudioSource> ses;  // the level music
+    Ref<AudioSource> ses;   // the level music
     Ref<Image> durgorunum;  // the pause button's picture, disabled while paused
     Ref<Object> text;
     float say = 0;  // unpaused seconds since the level started, counted up to just past 1

@@ -28,7 +28,8 @@ public:
     std::int32_t shown() const { return yazanSure; }
 
 protected:
-    explicit SeasonStopwatch(std::int32_t startSeconds) : yazanSure(startSeconds), anlikSure(static_cast<float>(startSeconds)) {}
+    explicit SeasonStopwatch(std::int32_t startSeconds)
+        : yazanSure(startSeconds), anlikSure(static_cast<float>(startSeconds)) {}
     // Writes the label for a rounded time below the last one written.
     virtual void write(std::int32_t r);
     // Above one minute: whole minutes, then the seconds; `padded` puts a 0 before them.

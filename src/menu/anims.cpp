@@ -11,7 +11,9 @@ constexpr float kThirdText = 1.2f;
 constexpr float kStoryLength = 6.0f;
 }  // namespace
 
-anims::anims() { expose("skipfonk", [this] { skipfonk(); }); }
+anims::anims() {
+    expose("skipfonk", [this] { skipfonk(); });
+}
 
 bool anims::goruldu() const { return game().prefs().has(keys::ilkmi); }
 

@@ -5,7 +5,9 @@
 
 namespace sr {
 
-MusicButton::MusicButton(float acikSesi) : acikSesi_(acikSesi) { expose("gorunumDegis", [this] { gorunumDegis(); }); }
+MusicButton::MusicButton(float acikSesi) : acikSesi_(acikSesi) {
+    expose("gorunumDegis", [this] { gorunumDegis(); });
+}
 
 void MusicButton::setup() {
     caliyor_ = true;

@@ -5,7 +5,9 @@
 
 namespace sr {
 
-twitter::twitter() : url(menu_settings::profileAddress) { expose("Open", [this] { Open(); }); }
+twitter::twitter() : url(menu_settings::profileAddress) {
+    expose("Open", [this] { Open(); });
+}
 
 void twitter::Open() { game().device().openAddress(url); }
 

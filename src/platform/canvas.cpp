@@ -11,11 +11,13 @@ constexpr float kWholeScaleShare = 0.9f;
 }  // namespace
 
 Rect fitCanvas(int windowWidth, int windowHeight) {
-    const float fit = std::min(static_cast<float>(windowWidth) / kCanvasWidth, static_cast<float>(windowHeight) / kCanvasHeight);
+    const float fit =
+        std::min(static_cast<float>(windowWidth) / kCanvasWidth, static_cast<float>(windowHeight) / kCanvasHeight);
     const float whole = std::floor(fit);
     const float scale = whole >= 1 && whole >= fit * kWholeScaleShare ? whole : fit;
     const float w = std::round(kCanvasWidth * scale), h = std::round(kCanvasHeight * scale);
-    return {std::floor((static_cast<float>(windowWidth) - w) / 2), std::floor((static_cast<float>(windowHeight) - h) / 2), w, h};
+    return {std::floor((static_cast<float>(windowWidth) - w) / 2),
+            std::floor((static_cast<float>(windowHeight) - h) / 2), w, h};
 }
 
 Vec2 windowToCanvas(const Rect& canvasInWindow, Vec2 windowPoint) {

@@ -39,7 +39,8 @@ std::string outputProblem(const std::filesystem::path& file) {
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     const bool created = fd >= 0;
     if (!created && errno == EEXIST) fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return file.string() + ": cannot be written: " + std::error_code(errno, std::generic_category()).message();
+    if (fd < 0)
+        return file.string() + ": cannot be written: " + std::error_code(errno, std::generic_category()).message();
     ::close(fd);
     if (created) ::unlink(file.c_str());
     return {};

@@ -35,7 +35,9 @@ public:
             if (timings_) start_ = Clock::now();
         }
         ~Measure() {
-            if (timings_) timings_->seconds_[static_cast<std::size_t>(part_)] += std::chrono::duration<double>(Clock::now() - start_).count();
+            if (timings_)
+                timings_->seconds_[static_cast<std::size_t>(part_)] +=
+                    std::chrono::duration<double>(Clock::now() - start_).count();
         }
         Measure(const Measure&) = delete;
         Measure& operator=(const Measure&) = delete;

@@ -41,18 +41,18 @@ public:
 class ParticleSystem : public Component {
 public:
     Color color;
-    Sprite sprite;          // drawn at `size` for each particle; empty draws squares
-    float endSize = 0;      // units at the end of a particle's life; 0 keeps `size`
-    float rate = 20;        // particles per second while playing
-    float particleLife = 1; // seconds each particle lives
-    float speed = 1;        // units per second
-    float size = 0.15f;     // units
+    Sprite sprite;           // drawn at `size` for each particle; empty draws squares
+    float endSize = 0;       // units at the end of a particle's life; 0 keeps `size`
+    float rate = 20;         // particles per second while playing
+    float particleLife = 1;  // seconds each particle lives
+    float speed = 1;         // units per second
+    float size = 0.15f;      // units
     int sortingOrder = 0;
     bool playing = true;
     void play() { playing = true; }
     void stop() { playing = false; }
     void emit(int count) { burst += count; }
-    int burst = 0;          // particles asked for by emit(), taken by the drawing layer
+    int burst = 0;  // particles asked for by emit(), taken by the drawing layer
 };
 
 // Named triggers that start effects on the drawing side ("hurt" flashes the object).

@@ -96,14 +96,18 @@ void InputRouter::padUp(PadButton button) { letGo({SourceKind::Pad, static_cast<
 
 void InputRouter::padStick(float x, Scene& scene) {
     int side = stickSide_;
-    if (std::fabs(x) >= kStickOn) side = x < 0 ? -1 : 1;
-    else if (std::fabs(x) < kStickOff) side = 0;
+    if (std::fabs(x) >= kStickOn)
+        side = x < 0 ? -1 : 1;
+    else if (std::fabs(x) < kStickOff)
+        side = 0;
     if (side == stickSide_) return;
     stickSide_ = side;
     gamepadInUse_ = true;
     const Source stick{SourceKind::Stick};
-    if (side == 0) letGo(stick);
-    else takeByName(stick, {side < 0 ? "left" : "right"}, scene);
+    if (side == 0)
+        letGo(stick);
+    else
+        takeByName(stick, {side < 0 ? "left" : "right"}, scene);
 }
 
 void InputRouter::pointerDown(PointerId pointer, Vec2 canvasPoint, Scene& scene) {

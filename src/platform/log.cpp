@@ -26,7 +26,8 @@ void Log::write(Level level, std::string_view message) {
     }
     if (history_.size() > kHistoryLimit) history_.erase(0, history_.size() / 2);
     history_.append(prefix(level)).append(": ").append(message).push_back('\n');
-    if (!quiet_) std::fprintf(stderr, "sparkrun %s: %.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
+    if (!quiet_)
+        std::fprintf(stderr, "sparkrun %s: %.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
     if (file_) {
         std::fprintf(file_, "%s: %.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
         std::fflush(file_);

@@ -91,7 +91,10 @@ class BoxCollider : public Collider {
 public:
     explicit BoxCollider(Vec2 size = {1, 1}) : size_(size) {}
     Vec2 size() const { return size_; }
-    void setSize(Vec2 s) { size_ = s; changed(); }
+    void setSize(Vec2 s) {
+        size_ = s;
+        changed();
+    }
 
 private:
     Vec2 size_;
@@ -102,7 +105,10 @@ class CapsuleCollider : public Collider {
 public:
     explicit CapsuleCollider(Vec2 size = {1, 2}) : size_(size) {}
     Vec2 size() const { return size_; }
-    void setSize(Vec2 s) { size_ = s; changed(); }
+    void setSize(Vec2 s) {
+        size_ = s;
+        changed();
+    }
 
 private:
     Vec2 size_;

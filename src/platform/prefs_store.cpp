@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "platform/checked_files.h"
-#include "platform/store/file_system.h"
 #include "platform/log.h"
+#include "platform/store/file_system.h"
 
 namespace sr {
 
@@ -165,8 +165,7 @@ PrefsStore::ReadOutcome PrefsStore::readInto(const std::filesystem::path& path) 
 }
 
 void PrefsStore::report(const std::filesystem::path& path, const ParsedPrefs& parsed) {
-    const Log::Level level =
-        parsed.quality == ParsedPrefs::Quality::Unusable ? Log::Level::Error : Log::Level::Warning;
+    const Log::Level level = parsed.quality == ParsedPrefs::Quality::Unusable ? Log::Level::Error : Log::Level::Warning;
     for (const PrefsProblem& problem : parsed.problems) {
         log_->write(level, path.string() + ":" + std::to_string(problem.line) + ": " + problem.expected);
     }
@@ -221,7 +220,8 @@ bool PrefsStore::save() {
     if (fileIsGood_ && (error = files_->linkAs(file_, backup_))) {
         return saveFailed("keep " + file_.string() + " as the backup " + backup_.string(), error);
     }
-    if ((error = files_->rename(temp_, file_))) return saveFailed("rename " + temp_.string() + " to " + file_.string(), error);
+    if ((error = files_->rename(temp_, file_)))
+        return saveFailed("rename " + temp_.string() + " to " + file_.string(), error);
     fileIsGood_ = true;
     if ((error = files_->syncFolder(folder_))) return saveFailed("flush the folder " + folder_.string(), error);
     return true;

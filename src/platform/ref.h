@@ -27,7 +27,8 @@ public:
     Ref(T* target) : target_(target), alive_(target ? target->lifetime().watch() : std::weak_ptr<LifeToken>{}) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-    Ref(const Ref<U>& other) : target_(other.get()), alive_(other.get() ? other.get()->lifetime().watch() : std::weak_ptr<LifeToken>{}) {}
+    Ref(const Ref<U>& other)
+        : target_(other.get()), alive_(other.get() ? other.get()->lifetime().watch() : std::weak_ptr<LifeToken>{}) {}
 
     T* get() const { return alive_.expired() ? nullptr : target_; }
     T* operator->() const { return get(); }

@@ -82,12 +82,14 @@ Replay Replay::parse(const std::string& text, const std::string& fileName) {
             int version = 0;
             if (w.size() != 2 || w[0] != "sparkrun-replay" || !number(w[1], version))
                 fail("expected the header 'sparkrun-replay " + std::to_string(kFormatVersion) + "'");
-            if (version != kFormatVersion) fail("replay format " + w[1] + " is not supported (expected " + std::to_string(kFormatVersion) + ")");
+            if (version != kFormatVersion)
+                fail("replay format " + w[1] + " is not supported (expected " + std::to_string(kFormatVersion) + ")");
             header = true;
             continue;
         }
         if (w[0] == "level") {
-            if (w.size() != 2 || !number(w[1], r.level) || r.level < 0 || r.level > 30) fail("expected 'level N' with a scene index from 0 to 30");
+            if (w.size() != 2 || !number(w[1], r.level) || r.level < 0 || r.level > 30)
+                fail("expected 'level N' with a scene index from 0 to 30");
             level = true;
         } else if (w[0] == "level-hash") {
             if (w.size() != 2) fail("expected 'level-hash HEX'");
@@ -97,7 +99,8 @@ Replay Replay::parse(const std::string& text, const std::string& fileName) {
             if (w.size() != 2 || !number(w[1], r.seed)) fail("expected 'seed N' with a whole number");
             seed = true;
         } else if (w[0] == "delta") {
-            if (w.size() != 2 || !decimal(w[1], r.frameDelta) || r.frameDelta <= 0) fail("expected 'delta SECONDS' above 0");
+            if (w.size() != 2 || !decimal(w[1], r.frameDelta) || r.frameDelta <= 0)
+                fail("expected 'delta SECONDS' above 0");
             delta = true;
         } else {
             std::uint64_t frame = 0;
@@ -134,7 +137,8 @@ std::string Replay::write() const {
     std::ostringstream out;
     char delta[32];
     std::snprintf(delta, sizeof delta, "%.9g", frameDelta);
-    out << "sparkrun-replay " << kFormatVersion << "\nlevel " << level << "\nlevel-hash " << levelHash << "\nseed " << seed << "\ndelta " << delta << "\n";
+    out << "sparkrun-replay " << kFormatVersion << "\nlevel " << level << "\nlevel-hash " << levelHash << "\nseed "
+        << seed << "\ndelta " << delta << "\n";
     std::size_t e = 0, c = 0;
     while (e < events.size() || c < checks.size()) {
         if (c >= checks.size() || (e < events.size() && events[e].frame <= checks[c].frame)) {
@@ -142,7 +146,8 @@ std::string Replay::write() const {
             ++e;
         } else {
             const auto& p = checks[c].probe;
-            out << checks[c].frame << " check " << format(p.x) << ' ' << format(p.y) << ' ' << p.gold << ' ' << p.kills << '\n';
+            out << checks[c].frame << " check " << format(p.x) << ' ' << format(p.y) << ' ' << p.gold << ' ' << p.kills
+                << '\n';
             ++c;
         }
     }
@@ -162,8 +167,10 @@ std::optional<std::string> ReplayPlayer::beforeFrame(Game& game) {
         const auto& e = replay_.events[nextEvent_++];
         Button* b = findButton(game.scene(), e.button);
         if (!b) return "diverged at frame " + std::to_string(frame) + ": no button '" + e.button + "' on screen";
-        if (e.press) b->press();
-        else b->release();
+        if (e.press)
+            b->press();
+        else
+            b->release();
     }
     return std::nullopt;
 }
@@ -173,11 +180,13 @@ std::optional<std::string> ReplayPlayer::afterFrame(Game& game, const ReplayProb
     while (nextCheck_ < replay_.checks.size() && replay_.checks[nextCheck_].frame <= frame) {
         const auto& c = replay_.checks[nextCheck_++];
         const auto& want = c.probe;
-        if (std::fabs(want.x - probe.x) > kReplayPositionTolerance || std::fabs(want.y - probe.y) > kReplayPositionTolerance ||
-            want.gold != probe.gold || want.kills != probe.kills)
-            return "diverged at frame " + std::to_string(c.frame) + ": expected x " + format(want.x) + " y " + format(want.y) +
-                   " gold " + std::to_string(want.gold) + " kills " + std::to_string(want.kills) + ", got x " + format(probe.x) +
-                   " y " + format(probe.y) + " gold " + std::to_string(probe.gold) + " kills " + std::to_string(probe.kills);
+        if (std::fabs(want.x - probe.x) > kReplayPositionTolerance ||
+            std::fabs(want.y - probe.y) > kReplayPositionTolerance || want.gold != probe.gold ||
+            want.kills != probe.kills)
+            return "diverged at frame " + std::to_string(c.frame) + ": expected x " + format(want.x) + " y " +
+                   format(want.y) + " gold " + std::to_string(want.gold) + " kills " + std::to_string(want.kills) +
+                   ", got x " + format(probe.x) + " y " + format(probe.y) + " gold " + std::to_string(probe.gold) +
+                   " kills " + std::to_string(probe.kills);
     }
     return std::nullopt;
 }

@@ -124,7 +124,8 @@ void Scene::activated(Object& object) {
 void Scene::runCreatedHooks() {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->createdDone_ || b->removalPending_ || b->object().destroyPending_ || !b->object().activeInHierarchy()) continue;
+        if (b->createdDone_ || b->removalPending_ || b->object().destroyPending_ || !b->object().activeInHierarchy())
+            continue;
         b->createdDone_ = true;
         b->created();
     }
@@ -244,7 +245,8 @@ void Scene::flush() {
         physics_->dispatchContacts();
 
         std::erase_if(behaviours_, [](Behaviour* b) { return b->removalPending_ || b->object().destroyPending_; });
-        if (std::erase_if(drawables_, [](Component* c) { return c->removalPending_ || c->object().destroyPending_; }) > 0)
+        if (std::erase_if(drawables_, [](Component* c) { return c->removalPending_ || c->object().destroyPending_; }) >
+            0)
             drawablesChanged();
         for (Component* c : removed) {
             Object& o = c->object();

@@ -13,7 +13,9 @@ Rect canvasRect(const Object& object, const UiRect& rect) {
     return {cx - w / 2, cy - h / 2, w, h};
 }
 
-Rect touchArea(const Button& button, const UiRect& rect) { return canvasRect(button.object(), rect).grown(button.touchMargin); }
+Rect touchArea(const Button& button, const UiRect& rect) {
+    return canvasRect(button.object(), rect).grown(button.touchMargin);
+}
 
 bool reachable(const Button& button) {
     if (button.removalPending()) return false;

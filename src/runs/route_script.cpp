@@ -7,13 +7,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "runs/run_report.h"
 #include "platform/checked_files.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/replay.h"
 #include "platform/ui.h"
 #include "player/hacker_script.h"
+#include "runs/run_report.h"
 
 namespace sr {
 
@@ -86,7 +86,9 @@ Route Route::parse(const std::string& text, const std::string& fileName) {
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
-    auto fail = [&](const std::string& what) { throw std::runtime_error(fileName + ":" + std::to_string(lineNo) + ": " + what); };
+    auto fail = [&](const std::string& what) {
+        throw std::runtime_error(fileName + ":" + std::to_string(lineNo) + ": " + what);
+    };
 
     auto clause = [&](const std::string& c) {
         Condition out;
@@ -108,15 +110,24 @@ Route Route::parse(const std::string& text, const std::string& fileName) {
             for (const std::string* s : {&out.subject, &out.minus})
                 if (!s->empty() && !subjectKnown(*s))
                     fail("unknown '" + *s + "': expected x, y, gold, kills, time or OBJECT.x, OBJECT.y");
-            if (w[op] == ">=") out.op = Condition::Op::AtLeast;
-            else if (w[op] == "<=") out.op = Condition::Op::AtMost;
-            else if (w[op] == ">") out.op = Condition::Op::Above;
-            else if (w[op] == "<") out.op = Condition::Op::Below;
-            else fail("expected a comparison >=, <=, > or <, found '" + w[op] + "'");
-            if (!decimal(w[op + 1], out.value)) fail("expected a number after '" + w[op] + "', found '" + w[op + 1] + "'");
+            if (w[op] == ">=")
+                out.op = Condition::Op::AtLeast;
+            else if (w[op] == "<=")
+                out.op = Condition::Op::AtMost;
+            else if (w[op] == ">")
+                out.op = Condition::Op::Above;
+            else if (w[op] == "<")
+                out.op = Condition::Op::Below;
+            else
+                fail("expected a comparison >=, <=, > or <, found '" + w[op] + "'");
+            if (!decimal(w[op + 1], out.value))
+                fail("expected a number after '" + w[op] + "', found '" + w[op + 1] + "'");
         } else {
-            fail("expected a condition: 'x >= N' (or y, gold, kills, time, OBJECT.x, OBJECT.y, or the difference of two, "
-                 "'robo.x - x'), 'landed', 'completed', 'button NAME' or 'after SECONDS', found '" + c + "'");
+            fail(
+                "expected a condition: 'x >= N' (or y, gold, kills, time, OBJECT.x, OBJECT.y, or the difference of "
+                "two, "
+                "'robo.x - x'), 'landed', 'completed', 'button NAME' or 'after SECONDS', found '" +
+                c + "'");
         }
         return out;
     };
@@ -231,7 +242,9 @@ std::optional<std::string> RouteRunner::fire(const Route::Step& step, Game& game
             continue;
         }
         Button* b = findButton(game.scene(), a.button);
-        if (!b) return where(step) + ": no button '" + a.button + "' on screen at frame " + std::to_string(game.frameCount() + 1);
+        if (!b)
+            return where(step) + ": no button '" + a.button + "' on screen at frame " +
+                   std::to_string(game.frameCount() + 1);
         if (a.kind == Route::Action::Kind::Release) {
             b->release();
         } else {
@@ -260,7 +273,8 @@ std::optional<std::string> RouteRunner::beforeFrame(Game& game) {
     const Route::Step& waiting = route_.steps[std::min(next_, route_.steps.size() - 1)];
     if (hacker_script* h = findHacker(game.scene())) {
         const Vec3 p = h->object().position();
-        const std::string at = " at frame " + std::to_string(game.frameCount()) + " (x " + format(p.x) + " y " + format(p.y) + ")";
+        const std::string at =
+            " at frame " + std::to_string(game.frameCount()) + " (x " + format(p.x) + " y " + format(p.y) + ")";
         if (h->caught()) return where(waiting) + ": the hacker was caught" + at;
         if (h->can <= 0) return where(waiting) + ": the hacker died" + at;
     }

@@ -39,7 +39,7 @@ struct Route {
     };
     struct Step {
         int line;
-        std::string text;  // the step as written, for messages
+        std::string text;                   // the step as written, for messages
         std::vector<Condition> conditions;  // all must hold; none fires at once
         std::vector<Action> actions;
     };

@@ -35,15 +35,18 @@ RunReport reportOf(Game& game) {
     r.stars = hacker->yildizSayac;
     const Vec3 p = hacker->object().position();
     r.probe = ReplayProbe{p.x, p.y, hacker->kayitlialtin, static_cast<int>(hacker->oldurulenSayisi)};
-    if (goalReached(game.scene())) r.outcome = "completed";
-    else if (hacker->caught()) r.outcome = "caught";
-    else if (hacker->can <= 0) r.outcome = "died";
+    if (goalReached(game.scene()))
+        r.outcome = "completed";
+    else if (hacker->caught())
+        r.outcome = "caught";
+    else if (hacker->can <= 0)
+        r.outcome = "died";
     return r;
 }
 
 std::string summaryLine(const RunReport& report, unsigned long long frames) {
-    return "summary: scene " + std::to_string(report.scene) + " outcome " + report.outcome + " frames " + std::to_string(frames) +
-           " gold " + std::to_string(report.gold) + " stars " + std::to_string(report.stars);
+    return "summary: scene " + std::to_string(report.scene) + " outcome " + report.outcome + " frames " +
+           std::to_string(frames) + " gold " + std::to_string(report.gold) + " stars " + std::to_string(report.stars);
 }
 
 }  // namespace sr

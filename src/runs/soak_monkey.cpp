@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "runs/level_focus.h"
 #include "platform/canvas.h"
 #include "platform/game.h"
 #include "platform/ui_layout.h"
+#include "runs/level_focus.h"
 
 namespace sr {
 
@@ -113,7 +113,8 @@ void SoakMonkey::tapAButton(Game& game) {
 }
 
 void SoakMonkey::tapAnywhere(Game& game) {
-    const Vec2 at{random_.range(0.0f, static_cast<float>(kCanvasWidth)), random_.range(0.0f, static_cast<float>(kCanvasHeight))};
+    const Vec2 at{random_.range(0.0f, static_cast<float>(kCanvasWidth)),
+                  random_.range(0.0f, static_cast<float>(kCanvasHeight))};
     const PointerId finger{0, nextFinger_++};
     touches_.push_back({finger, random_.range(0.05f, 0.3f)});
     ++counts_.taps;

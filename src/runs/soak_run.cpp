@@ -1,5 +1,6 @@
 #include "runs/soak_run.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -8,19 +9,18 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "content/prefabs/game_prefabs.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/level_scenes.h"
-#include "runs/run_report.h"
-#include "runs/soak_monkey.h"
 #include "platform/game.h"
 #include "platform/local/headless_device.h"
 #include "platform/local/local_ads.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
+#include "runs/run_report.h"
+#include "runs/soak_monkey.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
@@ -157,8 +157,9 @@ int runSoak(const SoakOptions& options, Log& log, std::ostream& out) {
 
     auto fail = [&](const std::string& what) {
         const std::uint64_t frame = game.frameCount();
-        out << "soak: FAILED at frame " << frame << " (scene " << game.sceneIndex() << ") of seed " << options.seed << ": "
-            << what << "\nsoak: to see it again: sparkrun --soak " << frame / 62 + 2 << " --seed " << options.seed << "\n";
+        out << "soak: FAILED at frame " << frame << " (scene " << game.sceneIndex() << ") of seed " << options.seed
+            << ": " << what << "\nsoak: to see it again: sparkrun --soak " << frame / 62 + 2 << " --seed "
+            << options.seed << "\n";
         return 1;
     };
     auto startStage = [&](const Stage& stage) {
@@ -166,12 +167,14 @@ int runSoak(const SoakOptions& options, Log& log, std::ostream& out) {
         game.time().setTimeScale(1);
         game.setSceneBuilder(gameScenes(levels, stage.map));
         game.openScene(stage.scene);
-        stageEnd = game.frameCount() + static_cast<std::uint64_t>(plan.range(kShortestStage, kLongestStage) / kFrameDelta);
+        stageEnd =
+            game.frameCount() + static_cast<std::uint64_t>(plan.range(kShortestStage, kLongestStage) / kFrameDelta);
         ++stagesPlayed;
         out << "soak: frame " << game.frameCount() << ": " << stage.name << std::endl;  // kept if the run dies
     };
 
-    out << "soak: seed " << options.seed << ", " << options.seconds << " s of play over " << stages.size() << " stages\n";
+    out << "soak: seed " << options.seed << ", " << options.seconds << " s of play over " << stages.size()
+        << " stages\n";
     while (game.frameCount() < totalFrames) {
         if (game.frameCount() >= stageEnd || device.quitRequested) {
             device.quitRequested = false;
@@ -207,9 +210,10 @@ int runSoak(const SoakOptions& options, Log& log, std::ostream& out) {
     }
 
     const auto& c = monkey.counts();
-    out << "soak: clean: " << game.frameCount() << " frames (" << static_cast<float>(game.frameCount()) * kFrameDelta << " s) of seed " << options.seed
-        << ", " << stagesPlayed << " stages, " << sceneChanges << " scene changes over " << scenesSeen.size() << " scenes, "
-        << c.keyPresses << " key presses, " << c.taps << " taps, " << c.focusLosses << " focus losses, "
+    out << "soak: clean: " << game.frameCount() << " frames (" << static_cast<float>(game.frameCount()) * kFrameDelta
+        << " s) of seed " << options.seed << ", " << stagesPlayed << " stages, " << sceneChanges
+        << " scene changes over " << scenesSeen.size() << " scenes, " << c.keyPresses << " key presses, " << c.taps
+        << " taps, " << c.focusLosses << " focus losses, "
         << 100 * stillFrames / std::max<std::uint64_t>(game.frameCount(), 1) << "% of frames with time standing still";
     if (missingLevels) out << ", " << missingLevels << " moves to levels without a file yet";
     out << "\n";

@@ -51,9 +51,11 @@ protected:
         f.write("deep.tmj", test::nestedGroups(20000));
         f.write("huge-polygon.tmj", test::mapText(hugePolygon(100001)));
         f.write("empty.replay", "");
-        f.write("own-waypoint.tmj", test::mapText(std::string(test::LevelFile::kGroundAndHacker) + "," + test::goalObject() +
-                                                  R"(,{"id":5,"type":"cilgintestere","x":160,"y":96,"point":true,"properties":[)"
-                                                  R"({"name":"nokta1","type":"object","value":5},{"name":"nokta2","type":"object","value":902}]})"));
+        f.write("own-waypoint.tmj",
+                test::mapText(
+                    std::string(test::LevelFile::kGroundAndHacker) + "," + test::goalObject() +
+                    R"(,{"id":5,"type":"cilgintestere","x":160,"y":96,"point":true,"properties":[)"
+                    R"({"name":"nokta1","type":"object","value":5},{"name":"nokta2","type":"object","value":902}]})"));
         f.write("afile", "not a folder\n");
         ::mkfifo((f.path() / "pipe").c_str(), 0644);
         std::ofstream(f.path() / "huge.tmj").close();
@@ -83,36 +85,42 @@ TEST_P(BadInputs, GetTheirMessageAndExitCode) {
 }
 
 const std::string kRun = "--headless --frames 2 --prefs @/store ";
-const std::string kNotAFile = ": expected a level file, found something that is not a regular file (a folder, a pipe or a device)";
+const std::string kNotAFile =
+    ": expected a level file, found something that is not a regular file (a folder, a pipe or a device)";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadInputs,
     ::testing::Values(
         BadInput{"LevelMinusZero", "--headless --level -0", 2, "--level expects a scene index from 0 to 30, not '-0'"},
         BadInput{"FramesMinusZero", "--headless --frames -0", 2, "--frames expects a count of frames"},
-        BadInput{"DeepGroupsMap", kRun + "--map @/deep.tmj", 1, "@/deep.tmj: layer 'g': expected group layers nested at most 16 deep"},
+        BadInput{"DeepGroupsMap", kRun + "--map @/deep.tmj", 1,
+                 "@/deep.tmj: layer 'g': expected group layers nested at most 16 deep"},
         BadInput{"DeepGroupsChecked", "--check-levels @/deep.tmj", 1, "expected group layers nested at most 16 deep"},
         BadInput{"HugePolygonChecked", "--check-levels @/huge-polygon.tmj", 1,
                  "object 3: expected a polygon of at most 256 points, found 100001"},
-        BadInput{"MapTheCheckerRefuses", kRun + "--map @/own-waypoint.tmj", 1,
-                 "@/own-waypoint.tmj: object 5: property 'nokta1' refers to the object itself; expected another object"},
+        BadInput{
+            "MapTheCheckerRefuses", kRun + "--map @/own-waypoint.tmj", 1,
+            "@/own-waypoint.tmj: object 5: property 'nokta1' refers to the object itself; expected another object"},
         BadInput{"MapFromDevZero", kRun + "--map /dev/zero", 1, "/dev/zero" + kNotAFile},
         BadInput{"MapFromAPipe", kRun + "--map @/pipe", 1, "@/pipe" + kNotAFile},
         BadInput{"CheckedFromDevZero", "--check-levels /dev/zero", 1, "/dev/zero" + kNotAFile},
-        BadInput{"HugeMap", kRun + "--map @/huge.tmj", 1, "@/huge.tmj: expected a level file of at most 4 MiB, found a larger one"},
+        BadInput{"HugeMap", kRun + "--map @/huge.tmj", 1,
+                 "@/huge.tmj: expected a level file of at most 4 MiB, found a larger one"},
         BadInput{"ReplayFromDevZero", "--headless --replay /dev/zero --prefs @/store", 1,
                  "/dev/zero: expected a replay file, found something that is not a regular file"},
         BadInput{"RouteFromDevZero", "--headless --route /dev/zero --prefs @/store", 1,
                  "/dev/zero: expected a route file, found something that is not a regular file"},
         BadInput{"MissingReplay", "--headless --replay @/none.replay --prefs @/store", 1,
                  "@/none.replay: cannot read the file: No such file or directory"},
-        BadInput{"EmptyReplay", "--headless --replay @/empty.replay --prefs @/store", 1, "@/empty.replay:0: the file is empty"},
+        BadInput{"EmptyReplay", "--headless --replay @/empty.replay --prefs @/store", 1,
+                 "@/empty.replay:0: the file is empty"},
         BadInput{"MissingRoute", "--headless --route @/none.route --prefs @/store", 1,
                  "@/none.route: cannot read the file: No such file or directory"},
         BadInput{"RecordInAMissingFolder", kRun + "--record @/none/x.replay", 1,
                  "@/none/x.replay: cannot be written: No such file or directory"},
         BadInput{"RecordOntoAFolder", kRun + "--record @", 1, "@: cannot be written: Is a directory"},
-        BadInput{"RecordUnderProc", kRun + "--record /proc/sparkrun/x.replay", 1, "/proc/sparkrun/x.replay: cannot be written"},
+        BadInput{"RecordUnderProc", kRun + "--record /proc/sparkrun/x.replay", 1,
+                 "/proc/sparkrun/x.replay: cannot be written"},
         BadInput{"RecordIntoAPipeNobodyReads", kRun + "--record @/pipe", 1, "@/pipe: cannot be written"},
         BadInput{"TraceInAMissingFolder", kRun + "--trace @/none/t.txt", 1, "@/none/t.txt: cannot be written"},
         BadInput{"LogInAMissingFolder", kRun + "--log @/none/l.txt", 1, "@/none/l.txt: cannot be written"},

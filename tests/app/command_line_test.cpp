@@ -6,10 +6,10 @@ namespace sr {
 namespace {
 
 TEST(CommandLine, BadFlagsGiveUsageAndExitCodeTwo) {
-    for (const char* args : {"--bogus", "--frames", "--frames -3", "--frames ten", "--level 31", "--level x",
-                             "--seed -1", "--prefs", "--replay r --level 2", "--map m --level 2", "--route r --level 2",
-                             "--route r --replay q", "--route r --seed 3",
-                             "--headless --screenshot x.png", "--write-tiled-types"}) {
+    for (const char* args :
+         {"--bogus", "--frames", "--frames -3", "--frames ten", "--level 31", "--level x", "--seed -1", "--prefs",
+          "--replay r --level 2", "--map m --level 2", "--route r --level 2", "--route r --replay q",
+          "--route r --seed 3", "--headless --screenshot x.png", "--write-tiled-types"}) {
         const auto r = test::runGame(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.output.find("usage: sparkrun"), std::string::npos) << args;

@@ -25,7 +25,8 @@ test::GameRun sandbox(const std::string& name, const std::string& args) {
 
 TEST(ReplayRun, ARecordedRunPlaysBackAndAChangedCheckIsReportedWithItsFrame) {
     const std::string dir = ::testing::TempDir();
-    const std::string presses = dir + "presses.replay", recorded = dir + "recorded.replay", tampered = dir + "tampered.replay";
+    const std::string presses = dir + "presses.replay", recorded = dir + "recorded.replay",
+                      tampered = dir + "tampered.replay";
     std::ofstream(presses) << "sparkrun-replay 1\nlevel 1\nlevel-hash unknown\nseed 1\ndelta 0.0161290318\n"
                               "10 right press\n70 jump press\n74 jump release\n150 right release\n200 end\n";
 
@@ -68,7 +69,8 @@ TEST(ReplayRun, ARecordedRunKeepsToItsChecksInAWindow) {
     changed.replace(at, std::string("124 check ").size(), "124 check 9");
     const std::string tampered = dir + "window-tampered.replay";
     std::ofstream(tampered) << changed;
-    const auto diverged = test::runGame("--replay " + tampered + " --frames 130 --prefs " + dir + "window-tampered", window);
+    const auto diverged =
+        test::runGame("--replay " + tampered + " --frames 130 --prefs " + dir + "window-tampered", window);
     EXPECT_EQ(diverged.exitCode, 1) << diverged.output;
     EXPECT_NE(diverged.output.find("diverged at frame 124"), std::string::npos) << diverged.output;
 }

@@ -26,7 +26,8 @@ TEST(RouteRun, ARouteRecordsAReplayThatPlaysBackToTheSameEnd) {
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     const auto summary = recorded.output.find("summary: scene 1 outcome completed frames ");
     ASSERT_NE(summary, std::string::npos) << recorded.output;
-    const std::string frames = recorded.output.substr(summary + 42, recorded.output.find(' ', summary + 42) - summary - 42);
+    const std::string frames =
+        recorded.output.substr(summary + 42, recorded.output.find(' ', summary + 42) - summary - 42);
     std::ifstream traced(trace);
     std::string first, line, last;
     std::getline(traced, first);

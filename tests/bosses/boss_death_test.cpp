@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/saved_keys.h"
 #include "bosses/boss_scene.h"
+#include "core/saved_keys.h"
 #include "ending/teknolojikalet_scripti.h"
 
 namespace sr {

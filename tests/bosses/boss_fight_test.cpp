@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "bosses/boss_scene.h"
 #include "bosses/soldier_boss.h"
 #include "core/saved_keys.h"
-#include "bosses/boss_scene.h"
 
 namespace sr {
 namespace {
@@ -137,13 +137,12 @@ TEST_P(BossStandsStill, WhileAFlagHoldsIt) {
     EXPECT_EQ(b.bossObject().position(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, BossStandsStill,
-    ::testing::Values(StandCase{"Attacking", [](BossCombat& c) { c.saldiriyor = true; }},
-                      StandCase{"ShockHit", [](BossCombat& c) { c.atilanYedi = true; }},
-                      StandCase{"Blinking", [](BossCombat& c) { c.hurt = true; }},
-                      StandCase{"Dead", [](BossCombat& c) { c.canBoss = 0; }}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flags, BossStandsStill,
+                         ::testing::Values(StandCase{"Attacking", [](BossCombat& c) { c.saldiriyor = true; }},
+                                           StandCase{"ShockHit", [](BossCombat& c) { c.atilanYedi = true; }},
+                                           StandCase{"Blinking", [](BossCombat& c) { c.hurt = true; }},
+                                           StandCase{"Dead", [](BossCombat& c) { c.canBoss = 0; }}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace sr

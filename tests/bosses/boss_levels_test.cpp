@@ -96,7 +96,8 @@ TEST_P(BossSandbox, PlaysFromTheArenaToTheCompletedLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BossSandbox,
-                         ::testing::Values(SandboxCase{"00-goblin-scene10.tmj", 10}, SandboxCase{"00-soldier-scene20.tmj", 20},
+                         ::testing::Values(SandboxCase{"00-goblin-scene10.tmj", 10},
+                                           SandboxCase{"00-soldier-scene20.tmj", 20},
                                            SandboxCase{"00-knight-scene30.tmj", 30}),
                          [](const auto& test) { return "Scene" + std::to_string(test.param.scene); });
 

@@ -37,8 +37,8 @@ TEST_P(BulletDirection, FollowsTheSavedBb) {
     t.stepSeconds(1);
     EXPECT_FLOAT_EQ(b.position().y, 10) << "no gravity";
     // It writes its velocity, then the saved "bb" read again (0 when there is none).
-    const std::string written = std::string("info: ") + (GetParam().velocity > 0 ? "12" : "-12") + "\ninfo: " +
-                                std::to_string(std::max(GetParam().bb, 0)) + "\n";
+    const std::string written = std::string("info: ") + (GetParam().velocity > 0 ? "12" : "-12") +
+                                "\ninfo: " + std::to_string(std::max(GetParam().bb, 0)) + "\n";
     EXPECT_NE(t.log.history().find(written), std::string::npos) << t.log.history();
 }
 

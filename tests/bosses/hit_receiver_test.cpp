@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "bosses/boss_scene.h"
 #include "content/prefabs/shock_prefab.h"
 #include "core/saved_keys.h"
-#include "bosses/boss_scene.h"
 
 namespace sr {
 namespace {
@@ -99,8 +99,10 @@ TEST(BossHitReceiver, NoKillAfterTheFinishingHit) {
         b.game().step();
         b.boss().damageGoblin = b.boss().damageKnight = 0.5f;
         b.level.button(b.level.display.right).press();
-        ASSERT_TRUE(b.game().stepUntil([&] { return b.boss().canBoss <= 0; }, 300, BossScene::kStep)) << static_cast<int>(kind);
-        ASSERT_TRUE(b.boss().saldiriyor) << static_cast<int>(kind) << ": the receiver was touched in the step of the finishing hit";
+        ASSERT_TRUE(b.game().stepUntil([&] { return b.boss().canBoss <= 0; }, 300, BossScene::kStep))
+            << static_cast<int>(kind);
+        ASSERT_TRUE(b.boss().saldiriyor) << static_cast<int>(kind)
+                                         << ": the receiver was touched in the step of the finishing hit";
         b.game().stepSeconds(1, BossScene::kStep);
         EXPECT_EQ(b.hacker().can, 1) << static_cast<int>(kind);
         EXPECT_FALSE(b.level.display.deathMenu->activeSelf()) << static_cast<int>(kind);

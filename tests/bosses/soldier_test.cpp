@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "bosses/boss_scene.h"
 #include "bosses/soldier_boss.h"
 #include "content/prefabs/shock_prefab.h"
 #include "core/saved_keys.h"
-#include "bosses/boss_scene.h"
 
 namespace sr {
 namespace {

@@ -92,10 +92,10 @@ TYPED_TEST(BackdropTiles, TheFrontTileLeapfrogsBackOnceTheCameraIsSixtyBehindThe
 }
 
 struct SoundCase {
-    int ses;         // -1: key absent
-    int sarki;       // -1: key absent
-    float effects;   // volume of every other source after set-up
-    float music;     // volume of the level music after set-up
+    int ses;        // -1: key absent
+    int sarki;      // -1: key absent
+    float effects;  // volume of every other source after set-up
+    float music;    // volume of the level music after set-up
 };
 
 class BackdropSound : public ::testing::TestWithParam<SoundCase> {};
@@ -125,10 +125,10 @@ TEST_P(BackdropSound, AppliesTheSoundSwitchToTheWholeLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, BackdropSound,
-                         ::testing::Values(SoundCase{0, 2, 0, 0},        // sound off, music off
-                                           SoundCase{0, 3, 0, 0.4f},     // sound off, music on
-                                           SoundCase{-1, -1, 0, 0.4f},   // never saved: reads as off, music not 2
-                                           SoundCase{1, 2, 1, 0.7f},     // sound on: nothing changes
+                         ::testing::Values(SoundCase{0, 2, 0, 0},       // sound off, music off
+                                           SoundCase{0, 3, 0, 0.4f},    // sound off, music on
+                                           SoundCase{-1, -1, 0, 0.4f},  // never saved: reads as off, music not 2
+                                           SoundCase{1, 2, 1, 0.7f},    // sound on: nothing changes
                                            SoundCase{1, 3, 1, 0.7f}));
 
 }  // namespace

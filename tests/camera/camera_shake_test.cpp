@@ -47,7 +47,8 @@ TEST_P(ShakeDecay, PowerAndTiltFallLinearlyForTheLengthThenTheCameraRests) {
         EXPECT_LE(std::abs(p.y - last.y), powerBefore + 1e-6f);
         EXPECT_LE(std::abs(rig.camera.rotation()), rig.shake.tilt() + 1e-4f);
         EXPECT_NEAR(rig.shake.power(), std::max(0.0f, c.power - c.fadeRate * static_cast<float>(frames) * dt), 1e-4);
-        EXPECT_NEAR(rig.shake.tilt(), std::max(0.0f, c.power * 7.5f - c.fadeRate * 7.5f * static_cast<float>(frames) * dt), 1e-3);
+        EXPECT_NEAR(rig.shake.tilt(),
+                    std::max(0.0f, c.power * 7.5f - c.fadeRate * 7.5f * static_cast<float>(frames) * dt), 1e-3);
         last = p;
     }
     EXPECT_EQ(frames, static_cast<int>(std::ceil(c.length / dt - 1e-3f)));

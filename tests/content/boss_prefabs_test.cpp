@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/map/level_checker.h"
 #include "content/level_fixture.h"
+#include "content/map/level_checker.h"
 
 namespace sr {
 namespace {
@@ -16,10 +16,14 @@ using test::LevelFile;
 // An arena (id 11) with its barrier (id 10) and its boss (id 12) standing at `bossX` units.
 std::string arena(const std::string& boss, const std::string& barrierTag, float bossX, int arenaX = 5) {
     const std::string x = std::to_string(static_cast<int>(bossX * 32));
-    return R"({"id":10,"type":")" + barrierTag + R"(","x":96,"y":160,"width":32,"height":128},)"
-           R"({"id":11,"type":"arena","x":)" + std::to_string(arenaX * 32) + R"(,"y":160,"width":32,"height":128,
+    return R"({"id":10,"type":")" + barrierTag +
+           R"(","x":96,"y":160,"width":32,"height":128},)"
+           R"({"id":11,"type":"arena","x":)" +
+           std::to_string(arenaX * 32) +
+           R"(,"y":160,"width":32,"height":128,
               "properties":[{"name":"boss","type":"object","value":12},{"name":"barrier","type":"object","value":10}]},)"
-           R"({"id":12,"type":")" + boss + R"(","x":)" + x + R"(,"y":288,"point":true})";
+           R"({"id":12,"type":")" +
+           boss + R"(","x":)" + x + R"(,"y":288,"point":true})";
 }
 
 std::vector<std::string> check(const LevelFile& f) { return checkLevels({f.file()}, gamePrefabs()); }
@@ -68,8 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"id":11,"type":"arena","x":160,"y":160,"width":32,"height":128,
                        "properties":[{"name":"boss","type":"object","value":902},{"name":"barrier","type":"object","value":10}]})",
                    "object 11: expected 'boss' to name a \"goblin\", \"soldier\" or \"knight\""},
-        BrokenCase{"BossLeftOfItsStopLine", 10, arena("goblin", "kutuk", 270),
-                   "object 12: expected the goblin right of its stop line x = 272.24, where its intro stops walking in"},
+        BrokenCase{
+            "BossLeftOfItsStopLine", 10, arena("goblin", "kutuk", 270),
+            "object 12: expected the goblin right of its stop line x = 272.24, where its intro stops walking in"},
         BrokenCase{"ArenaRightOfItsBoss", 10, arena("goblin", "kutuk", 280, 290),
                    "object 11: expected the arena trigger left of its boss"},
         BrokenCase{"BossWithoutAnArena", 10, R"({"id":12,"type":"goblin","x":8960,"y":288,"point":true})",
@@ -91,15 +96,17 @@ TEST(GoalPrefabs, TheFinalDeviceBelongsToLevel30Only) {
     std::filesystem::create_directories(folder);
     auto write = [&](int scene, const std::string& type) {
         const auto file = levelFile(folder, scene);
-        std::ofstream(file) << test::mapText(std::string(LevelFile::kGroundAndHacker) + R"(,{"id":900,"type":")" + type +
-                                             R"(","x":288,"y":288,"point":true})");
+        std::ofstream(file) << test::mapText(std::string(LevelFile::kGroundAndHacker) + R"(,{"id":900,"type":")" +
+                                             type + R"(","x":288,"y":288,"point":true})");
         return file;
     };
     const auto goal30 = write(30, "goal"), final5 = write(5, "finalGoal");
     const auto problems = checkLevels({goal30, final5}, gamePrefabs());
     EXPECT_TRUE(has(problems, goal30.string() + ": expected the final device \"finalGoal\" in level 30, not \"goal\""));
-    EXPECT_TRUE(has(problems, final5.string() + ": object 900: expected a winter level (21 to 30) for the final device"));
-    EXPECT_TRUE(has(problems, final5.string() + ": expected \"finalGoal\" only in level 30; this level needs a \"goal\""));
+    EXPECT_TRUE(
+        has(problems, final5.string() + ": object 900: expected a winter level (21 to 30) for the final device"));
+    EXPECT_TRUE(
+        has(problems, final5.string() + ": expected \"finalGoal\" only in level 30; this level needs a \"goal\""));
     std::filesystem::remove_all(folder);
 }
 

@@ -5,13 +5,13 @@
 #include "camera/backdrop.h"
 #include "camera/camera_controller.h"
 #include "camera/camera_shake.h"
-#include "content/map/level_checker.h"
 #include "content/level_fixture.h"
+#include "content/map/level_checker.h"
 #include "level/stopwatch.h"
 #include "platform/assets/assets.h"
 #include "platform/canvas.h"
-#include "platform/sprite.h"
 #include "platform/sdl/world_painter.h"
+#include "platform/sprite.h"
 #include "player/hacker_script.h"
 
 namespace sr {
@@ -83,7 +83,8 @@ void expectTheBackdropCoversTheView(int sceneIndex, const std::vector<float>& ro
     auto extentOf = [&](const Object& tile) {
         const auto* drawer = tile.get<SpriteDrawer>();
         const PixelImage* image = art.sprite(drawer->sprite.name);
-        const float w = static_cast<float>(image->width) * drawer->unitsPerPixel / 2, h = static_cast<float>(image->height) * drawer->unitsPerPixel / 2;
+        const float w = static_cast<float>(image->width) * drawer->unitsPerPixel / 2,
+                    h = static_cast<float>(image->height) * drawer->unitsPerPixel / 2;
         const Vec3 at = tile.position();
         return Extent{at.x - w, at.x + w, at.y - h, at.y + h};
     };
@@ -120,9 +121,10 @@ TEST(CameraRig, EverySeasonsBackdropCoversTheViewFarBackAndForthAsItLeapfrogsBot
 }
 
 TEST(CameraRig, StartsOnTheHackerAndFollowsIt) {
-    test::LevelGame level(3, "", R"({"name":"cameraOffsetX","type":"float","value":4},)"
-                                 R"({"name":"cameraOffsetY","type":"float","value":0.5},)"
-                                 R"({"name":"cameraDamping","type":"float","value":2})");
+    test::LevelGame level(3, "",
+                          R"({"name":"cameraOffsetX","type":"float","value":4},)"
+                          R"({"name":"cameraOffsetY","type":"float","value":0.5},)"
+                          R"({"name":"cameraDamping","type":"float","value":2})");
     ASSERT_FALSE(level.levels.takeFailure());
     Object& camera = *level.t.scene().findWithTag("MainCamera");
     Object& hacker = *level.t.scene().findWithTag("hacker");

@@ -60,7 +60,8 @@ TEST(EnemyArt, EverySpriteAndSoundTheSandboxNamesExists) {
             all(e->olmeanim);
         }
         if (auto* p = o->get<polis_script>())
-            for (const FrameAnimation* a : {&p->kosanimlist, &p->ziplaanimlist, &p->saldiranimlist, &p->duranimlist}) all(*a);
+            for (const FrameAnimation* a : {&p->kosanimlist, &p->ziplaanimlist, &p->saldiranimlist, &p->duranimlist})
+                all(*a);
         if (auto* w = o->get<su_script>()) all(w->animkareleri);
     }
     EXPECT_GT(sprites.size(), 80u);

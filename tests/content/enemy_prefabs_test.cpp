@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 
-#include "content/prefabs/game_prefabs.h"
 #include "content/map/level_checker.h"
-#include "content/scenes/level_scenes.h"
 #include "content/map_text.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/scenes/level_scenes.h"
 #include "enemies/hit_receivers.h"
 #include "harness/test_game.h"
 #include "player/hacker_script.h"
@@ -96,16 +96,18 @@ TEST(EnemyPrefabs, TurnMarkersMustReachTheWalkersHead) {
     const std::string robot = R"({"id":5,"name":"bot","type":"robo","x":160,"y":288,"point":true})";
     EXPECT_TRUE(TempLevel(kHacker + kGround + markers(96) + robot, kMonsters).check().empty());
     const TempLevel low(kHacker + kGround + markers(64) + robot, kMonsters);
-    EXPECT_EQ(low.check(), (std::vector<std::string>{
-                               low.name() + ": object 5 (bot): expected a \"don\" marker on either side at its height"}));
+    EXPECT_EQ(low.check(),
+              (std::vector<std::string>{low.name() +
+                                        ": object 5 (bot): expected a \"don\" marker on either side at its height"}));
 }
 
 TEST(EnemyPrefabs, TheMonsterCountMustMatchTheEnemies) {
     const std::string two = R"({"id":5,"type":"etyiyen","x":160,"y":288,"point":true},
                                {"id":6,"type":"etyiyen","x":200,"y":288,"point":true})";
     const TempLevel level(kHacker + kGround + two, kMonsters);
-    EXPECT_EQ(level.check(), (std::vector<std::string>{
-                                 level.name() + ": map property 'canavarSayisi' is 1, expected the number of enemies, 2"}));
+    EXPECT_EQ(level.check(),
+              (std::vector<std::string>{level.name() +
+                                        ": map property 'canavarSayisi' is 1, expected the number of enemies, 2"}));
     const TempLevel none(kHacker + kGround + two, "");
     EXPECT_EQ(none.check().size(), 1u) << "no count at all counts as 0";
 }

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
-#include <unistd.h>
 
-#include "content/prefabs/game_prefabs.h"
 #include "content/map/level_checker.h"
-#include "content/scenes/level_scenes.h"
 #include "content/map_text.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/scenes/level_scenes.h"
 #include "core/tags.h"
 #include "harness/test_game.h"
 #include "hazards/movers.h"
@@ -36,7 +36,8 @@ public:
     // A polygon whose corners are given around its first one, at `origin`.
     int polygon(const char* name, const char* type, Vec2 origin, const std::vector<Vec2>& corners) {
         std::string outline;
-        for (Vec2 c : corners) outline += std::string(outline.empty() ? "" : ",") + "{\"x\":" + px(c.x) + ",\"y\":" + px(-c.y) + "}";
+        for (Vec2 c : corners)
+            outline += std::string(outline.empty() ? "" : ",") + "{\"x\":" + px(c.x) + ",\"y\":" + px(-c.y) + "}";
         return add(name, type, origin.x, origin.y, ",\"polygon\":[" + outline + "]");
     }
     int mover(const char* name, const char* type, Vec2 at, Vec2 first, Vec2 second) {
@@ -58,8 +59,8 @@ private:
     }
     int add(const char* name, const char* type, float x, float top, const std::string& rest) {
         const int id = next_++;
-        objects_ += ",{\"id\":" + std::to_string(id) + ",\"name\":\"" + name + "\",\"type\":\"" + type + "\",\"x\":" +
-                    px(x) + ",\"y\":" + px(10 - top) + rest + "}";
+        objects_ += ",{\"id\":" + std::to_string(id) + ",\"name\":\"" + name + "\",\"type\":\"" + type +
+                    "\",\"x\":" + px(x) + ",\"y\":" + px(10 - top) + rest + "}";
         return id;
     }
     int next_ = 1;
@@ -67,7 +68,8 @@ private:
 };
 
 std::vector<std::string> checkText(const std::string& text, std::string& fileName) {
-    const auto file = std::filesystem::temp_directory_path() / ("sparkrun-hazards-" + std::to_string(::getpid()) + ".tmj");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("sparkrun-hazards-" + std::to_string(::getpid()) + ".tmj");
     std::ofstream(file) << text;
     fileName = file.string();
     auto problems = checkLevels({file}, gamePrefabs());
@@ -125,15 +127,18 @@ TEST(HazardPrefabs, TheSandboxHazardsComeFromTheLevelFile) {
 }
 
 TEST(HazardPrefabs, AMoverNeedsTwoWaypoints) {
-    const auto file = std::filesystem::temp_directory_path() / ("sparkrun-hazards-" + std::to_string(::getpid()) + ".tmj");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("sparkrun-hazards-" + std::to_string(::getpid()) + ".tmj");
     std::ofstream(file) << test::mapText(test::goalObject() + R"(,{"id":1,"type":"hacker","x":32,"y":288,"point":true},
         {"id":2,"type":"nokta","x":64,"y":100,"point":true},
         {"id":3,"name":"lonely saw","type":"cilgintestere","x":96,"y":100,"point":true,
          "properties":[{"name":"nokta1","type":"object","value":2}]})");
     const auto problems = checkLevels({file}, gamePrefabs());
     std::filesystem::remove(file);
-    EXPECT_EQ(problems, (std::vector<std::string>{
-                            file.string() + ": object 3 (lonely saw): expected at least 2 references 'nokta1', 'nokta2', ...; found 1"}));
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{
+                  file.string() +
+                  ": object 3 (lonely saw): expected at least 2 references 'nokta1', 'nokta2', ...; found 1"}));
 }
 
 TEST(HazardPrefabs, AMoverMayRestAgainstSolidTerrainButNotOverlapItAnywhereOnItsRoute) {
@@ -168,18 +173,20 @@ TEST(HazardPrefabs, AMoverMayRestAgainstSolidTerrainButNotOverlapItAnywhereOnIts
 
     std::string f;
     const auto problems = checkText(m.text(), f);
-    const auto overlap = [&](int mover, const char* name, const char* at, const char* type, int terrain, const char* what,
-                             const char* by, const char* where) {
-        return f + ": object " + std::to_string(mover) + " (" + name + "): at " + at + ": its collider overlaps \"" + type +
-               "\" object " + std::to_string(terrain) + " (" + what + ") by " + by + " at " + where +
+    const auto overlap = [&](int mover, const char* name, const char* at, const char* type, int terrain,
+                             const char* what, const char* by, const char* where) {
+        return f + ": object " + std::to_string(mover) + " (" + name + "): at " + at + ": its collider overlaps \"" +
+               type + "\" object " + std::to_string(terrain) + " (" + what + ") by " + by + " at " + where +
                " on its route; expected a mover to stay clear of solid terrain (resting against it is fine)";
     };
-    EXPECT_EQ(problems, (std::vector<std::string>{
-                            overlap(sinking, "sinking lift", "(7, 4.88)", "yer", sunk, "ground 2", "0.1", "(7, 1.28)"),
-                            overlap(through, "through platform", "(21, 3.5)", "tas", stone, "stone", "0.38 or more", "(22.9, 3.5)"),
-                            overlap(sunken, "sunken saw", "(32, 3)", "su", water, "pool", "0.9 or more", "(32, 0.5)"),
-                            overlap(sticky, "sticky saw", "(50, 0.5)", "takilma", face, "snag face", "0.9 or more", "(50, 6)"),
-                        }));
+    EXPECT_EQ(
+        problems,
+        (std::vector<std::string>{
+            overlap(sinking, "sinking lift", "(7, 4.88)", "yer", sunk, "ground 2", "0.1", "(7, 1.28)"),
+            overlap(through, "through platform", "(21, 3.5)", "tas", stone, "stone", "0.38 or more", "(22.9, 3.5)"),
+            overlap(sunken, "sunken saw", "(32, 3)", "su", water, "pool", "0.9 or more", "(32, 0.5)"),
+            overlap(sticky, "sticky saw", "(50, 0.5)", "takilma", face, "snag face", "0.9 or more", "(50, 6)"),
+        }));
 }
 
 // Traced step by step, such a route takes a million steps, each tested against every stone
@@ -195,9 +202,10 @@ TEST(HazardPrefabs, AMoverRouteTooLongToTraceIsRefusedAtOnce) {
 
     std::string f;
     const auto problems = checkText(m.text(), f);
-    EXPECT_EQ(problems, (std::vector<std::string>{f + ": object " + std::to_string(far) +
-                                                  " (far saw): at (10, 3): its route runs 119960 to its first waypoint and "
-                                                  "twice out and back; expected at most 4000"}));
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{f + ": object " + std::to_string(far) +
+                                        " (far saw): at (10, 3): its route runs 119960 to its first waypoint and "
+                                        "twice out and back; expected at most 4000"}));
 }
 
 TEST(HazardPrefabs, ASpikeLauncherNeedsGroundBelowItToTakeItsSpikes) {
@@ -221,7 +229,8 @@ TEST(HazardPrefabs, ASpikeLauncherNeedsGroundBelowItToTakeItsSpikes) {
         return f + ": object " + std::to_string(launcher) + " (" + name + "): at " + at +
                ": expected \"yer\" ground below it to take its spikes, which fall through water and everything else";
     };
-    EXPECT_EQ(problems, (std::vector<std::string>{missing(wet, "over water", "(7, 9)"), missing(beside, "beside ground", "(14, 9)")}));
+    EXPECT_EQ(problems, (std::vector<std::string>{missing(wet, "over water", "(7, 9)"),
+                                                  missing(beside, "beside ground", "(14, 9)")}));
 }
 
 // A platform carries its rider left on its first leg (a lift down) and turns the carry round at

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "content/prefabs/hazard_prefabs.h"
 #include "content/map/level_error.h"
-#include "content/map_text.h"
-#include "content/prefabs/terrain_prefabs.h"
 #include "content/map/tiled_reader.h"
+#include "content/map_text.h"
+#include "content/prefabs/hazard_prefabs.h"
+#include "content/prefabs/terrain_prefabs.h"
 #include "harness/test_game.h"
 #include "platform/physics.h"
 
@@ -33,34 +33,37 @@ PrefabRegistry testRegistry() {
     PrefabRegistry r;
     registerTerrainPrefabs(r);
     registerHazardPrefabs(r);
-    const DeclaredProperties probeProperties{property::number("speed", 1),
-                                        DeclaredProperty{"can", 0, true},
-                                        property::flag("flip", false),
-                                        property::text("label", ""),
-                                        property::optionalReference("target"),
-                                        property::references("nokta", 2)};
-    r.add("probe", PrefabGroup::Scenery, [](PrefabContext& ctx) -> Object& {
-        Object& root = ctx.createRoot();
-        Probe& p = root.add<Probe>();
-        p.speed = ctx.props().number("speed");
-        p.can = ctx.props().integer("can");
-        p.flip = ctx.props().flag("flip");
-        p.label = ctx.props().text("label");
-        const MapRef target = ctx.props().optionalReference("target");
-        const std::vector<MapRef> route = ctx.props().references("nokta");
-        ctx.wire([&p, target, route](const LevelLinks& links) {
-            if (target) p.target = &links.component<Probe>(target, "'target' to name a probe").object();
-            for (MapRef ref : route) p.route.push_back(&links.object(ref));
-            p.hacker = &links.part("hacker");
-        });
-        return root;
-    }, Shapes::PointOrRectangle, probeProperties);
-    r.add("spawn", PrefabGroup::Flow, [](PrefabContext& ctx) -> Object& {
-        Object& root = ctx.createRoot();
-        root.tag = "hacker";
-        ctx.publish("hacker", root);
-        return root;
-    }, Shapes::Point);
+    const DeclaredProperties probeProperties{property::number("speed", 1),          DeclaredProperty{"can", 0, true},
+                                             property::flag("flip", false),         property::text("label", ""),
+                                             property::optionalReference("target"), property::references("nokta", 2)};
+    r.add(
+        "probe", PrefabGroup::Scenery,
+        [](PrefabContext& ctx) -> Object& {
+            Object& root = ctx.createRoot();
+            Probe& p = root.add<Probe>();
+            p.speed = ctx.props().number("speed");
+            p.can = ctx.props().integer("can");
+            p.flip = ctx.props().flag("flip");
+            p.label = ctx.props().text("label");
+            const MapRef target = ctx.props().optionalReference("target");
+            const std::vector<MapRef> route = ctx.props().references("nokta");
+            ctx.wire([&p, target, route](const LevelLinks& links) {
+                if (target) p.target = &links.component<Probe>(target, "'target' to name a probe").object();
+                for (MapRef ref : route) p.route.push_back(&links.object(ref));
+                p.hacker = &links.part("hacker");
+            });
+            return root;
+        },
+        Shapes::PointOrRectangle, probeProperties);
+    r.add(
+        "spawn", PrefabGroup::Flow,
+        [](PrefabContext& ctx) -> Object& {
+            Object& root = ctx.createRoot();
+            root.tag = "hacker";
+            ctx.publish("hacker", root);
+            return root;
+        },
+        Shapes::Point);
     r.addFixedPart([](LevelContext& ctx) {
         Object& camera = ctx.scene().create("camera");
         camera.tag = "MainCamera";
@@ -179,16 +182,25 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"missing property", kSpawn + probe(""), "l.tmj: object 9 (p): expected an int property 'can'"},
         BrokenLevel{"ill-typed property", kSpawn + probe(R"({"name":"can","type":"string","value":"2"})"),
                     "l.tmj: object 9 (p): property 'can': expected an int, found a string"},
-        BrokenLevel{"misspelt property", kSpawn + probe(R"({"name":"can","type":"int","value":1},{"name":"sped","type":"float","value":1})"),
+        BrokenLevel{"misspelt property",
+                    kSpawn + probe(R"({"name":"can","type":"int","value":1},{"name":"sped","type":"float","value":1})"),
                     "l.tmj: object 9 (p): properties not used by \"probe\": 'sped'"},
         BrokenLevel{"misspelt map property", kSpawn + probe(R"({"name":"can","type":"int","value":1})"),
                     "l.tmj: map properties: properties not used by any part of the level: 'damp'",
                     R"({"name":"damp","type":"float","value":1})"},
-        BrokenLevel{"empty reference", kSpawn + probe(R"({"name":"can","type":"int","value":1},{"name":"nokta1","type":"object","value":0})"),
-                    "l.tmj: object 9 (p): property 'nokta1': expected a reference to an object, found none"},
-        BrokenLevel{"gap in a list", kSpawn + kGround + probe(R"({"name":"can","type":"int","value":1},{"name":"nokta1","type":"object","value":2},{"name":"nokta3","type":"object","value":2})"),
-                    "l.tmj: object 9 (p): property 'nokta3' follows a gap: expected 'nokta2' first"},
-        BrokenLevel{"reference of the wrong kind", kSpawn + kGround + probe(R"({"name":"can","type":"int","value":1},{"name":"target","type":"object","value":2})"),
+        BrokenLevel{
+            "empty reference",
+            kSpawn + probe(R"({"name":"can","type":"int","value":1},{"name":"nokta1","type":"object","value":0})"),
+            "l.tmj: object 9 (p): property 'nokta1': expected a reference to an object, found none"},
+        BrokenLevel{
+            "gap in a list",
+            kSpawn + kGround +
+                probe(
+                    R"({"name":"can","type":"int","value":1},{"name":"nokta1","type":"object","value":2},{"name":"nokta3","type":"object","value":2})"),
+            "l.tmj: object 9 (p): property 'nokta3' follows a gap: expected 'nokta2' first"},
+        BrokenLevel{"reference of the wrong kind",
+                    kSpawn + kGround +
+                        probe(R"({"name":"can","type":"int","value":1},{"name":"target","type":"object","value":2})"),
                     "l.tmj: object 9 (p): expected 'target' to name a probe, found object 2 of type \"yer\""},
         BrokenLevel{"missing part", probe(R"({"name":"can","type":"int","value":1})"),
                     "l.tmj: object 9 (p): expected the level to have a 'hacker'"},
@@ -204,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrefabRegistry, RefusesATypeRegisteredTwiceAndRulesForUnknownTypes) {
     PrefabRegistry r;
     registerTerrainPrefabs(r);
-    EXPECT_THROW(r.add("yer", PrefabGroup::Terrain, [](PrefabContext& c) -> Object& { return c.createRoot(); }), std::logic_error);
+    EXPECT_THROW(r.add("yer", PrefabGroup::Terrain, [](PrefabContext& c) -> Object& { return c.createRoot(); }),
+                 std::logic_error);
     EXPECT_THROW(r.addRule("nothing", [](const LevelMap&, const MapObject&, Problems&) {}), std::logic_error);
 }
 
@@ -222,19 +235,25 @@ TEST(PrefabRegistry, APrefabReadsExactlyWhatItDeclares) {
         {"undeclared", {}, [](PropertyReader& p) { p.number("speed"); }},
         {"declared as another type", {property::integer("speed", 1)}, [](PropertyReader& p) { p.number("speed"); }},
         {"a default of its own", {property::number("speed", 1)}, [](PropertyReader& p) { p.number("speed", 2); }},
-        {"required read as optional", {property::reference("target")}, [](PropertyReader& p) { p.optionalReference("target"); }},
+        {"required read as optional",
+         {property::reference("target")},
+         [](PropertyReader& p) { p.optionalReference("target"); }},
         {"a list read as one", {property::references("nokta", 2)}, [](PropertyReader& p) { p.reference("nokta"); }},
-        {"declared, never read", {property::number("speed", 1), property::flag("flip", false)},
+        {"declared, never read",
+         {property::number("speed", 1), property::flag("flip", false)},
          [](PropertyReader& p) { p.number("speed"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TestGame t;
         PrefabRegistry r;
-        r.add("probe", PrefabGroup::Scenery, [read = c.read](PrefabContext& ctx) -> Object& {
-            read(ctx.props());
-            return ctx.createRoot();
-        }, Shapes::Point, c.declared);
+        r.add(
+            "probe", PrefabGroup::Scenery,
+            [read = c.read](PrefabContext& ctx) -> Object& {
+                read(ctx.props());
+                return ctx.createRoot();
+            },
+            Shapes::Point, c.declared);
         const LevelMap map = parseLevelMap(mapText(R"({"id":9,"type":"probe","x":0,"y":0,"point":true})"), "l.tmj");
         EXPECT_THROW(buildLevel(map, r, t.scene()), std::logic_error);
     }
@@ -247,14 +266,17 @@ TEST(PrefabRegistry, AnAbsentPropertyGivesItsDeclaredDefault) {
     int can = 0;
     bool flip = true;
     std::string colour;
-    r.add("probe", PrefabGroup::Scenery, [&](PrefabContext& ctx) -> Object& {
-        speed = ctx.props().number("speed");
-        can = ctx.props().integer("can");
-        flip = ctx.props().flag("flip");
-        colour = ctx.props().text("color");
-        return ctx.createRoot();
-    }, Shapes::Point, {property::number("speed", 0.2f), property::integer("can", 3), property::flag("flip", false),
-                       property::text("color", "FFFFFF")});
+    r.add("probe", PrefabGroup::Scenery,
+          [&](PrefabContext& ctx) -> Object& {
+              speed = ctx.props().number("speed");
+              can = ctx.props().integer("can");
+              flip = ctx.props().flag("flip");
+              colour = ctx.props().text("color");
+              return ctx.createRoot();
+          },
+          Shapes::Point,
+          {property::number("speed", 0.2f), property::integer("can", 3), property::flag("flip", false),
+           property::text("color", "FFFFFF")});
     buildLevel(parseLevelMap(mapText(R"({"id":9,"type":"probe","x":0,"y":0,"point":true})"), "l.tmj"), r, t.scene());
     EXPECT_EQ(speed, 0.2f);
     EXPECT_EQ(can, 3);

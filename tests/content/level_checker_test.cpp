@@ -59,11 +59,11 @@ std::string walker(int id, const char* name, int x, int y = 240) {
 
 TEST(LevelChecker, CatchesWalkersWithoutTurnMarkersMoversWithOneWaypointAndStartCount) {
     TempFolder folder;
-    const std::string objects =
-        marker(1, 0) + marker(2, 192) + walker(3, "fenced", 96) + walker(4, "runaway", 256) +
-        // Markers above and below its height do not fence a walker in.
-        R"({"id":5,"type":"don","x":288,"y":0,"width":32,"height":64},)" + walker(6, "alone", 256, 100) +
-        R"({"id":7,"type":"start","x":0,"y":0,"point":true},
+    const std::string objects = marker(1, 0) + marker(2, 192) + walker(3, "fenced", 96) + walker(4, "runaway", 256) +
+                                // Markers above and below its height do not fence a walker in.
+                                R"({"id":5,"type":"don","x":288,"y":0,"width":32,"height":64},)" +
+                                walker(6, "alone", 256, 100) +
+                                R"({"id":7,"type":"start","x":0,"y":0,"point":true},
            {"id":8,"type":"start","x":0,"y":0,"point":true},
            {"id":9,"name":"lift","type":"mover","x":0,"y":0,"point":true,"properties":[{"name":"nokta1","type":"object","value":1}]},
            {"id":10,"name":"saw","type":"mover","x":0,"y":0,"point":true,"properties":[
@@ -90,7 +90,8 @@ TEST(LevelChecker, ReportsFilesThatDoNotLoadAndGoesOnWithTheRest) {
     const auto problems = checkLevels({broken, unknown, sound}, ruledRegistry());
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0].rfind(broken.string() + ":3: malformed JSON", 0), 0u) << problems[0];
-    EXPECT_EQ(problems[1], unknown.string() + ": object 5: unknown type \"yerr\": expected a terrain tag or a prefab name");
+    EXPECT_EQ(problems[1],
+              unknown.string() + ": object 5: unknown type \"yerr\": expected a terrain tag or a prefab name");
 }
 
 TEST(LevelChecker, PassesEveryLevelOfTheGame) {
@@ -104,7 +105,8 @@ TEST(LevelChecker, RunsFromTheCommandLine) {
     const auto bad = folder.write("05.tmj", test::mapText(R"({"id":4,"type":"hacker_typo","x":0,"y":0,"point":true})"));
     const auto failing = test::runGame("--check-levels " + bad.string());
     EXPECT_EQ(failing.exitCode, 1) << failing.output;
-    EXPECT_NE(failing.output.find(bad.string() + ": object 4: unknown type \"hacker_typo\""), std::string::npos) << failing.output;
+    EXPECT_NE(failing.output.find(bad.string() + ": object 4: unknown type \"hacker_typo\""), std::string::npos)
+        << failing.output;
 
     const auto passing = test::runGame("--check-levels " SPARKRUN_SOURCE_DIR "/assets/levels/00-sandbox.tmj");
     EXPECT_EQ(passing.exitCode, 0) << passing.output;

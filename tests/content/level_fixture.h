@@ -3,9 +3,9 @@
 #include <fstream>
 #include <string>
 
+#include "content/map_text.h"
 #include "content/prefabs/game_prefabs.h"
 #include "content/scenes/level_scenes.h"
-#include "content/map_text.h"
 #include "harness/test_game.h"
 
 namespace sr::test {
@@ -15,18 +15,17 @@ namespace sr::test {
 // game's prefabs as scene NN.
 class LevelFile {
 public:
-    static constexpr const char* kGroundAndHacker =
-        R"({"id":901,"type":"yer","x":0,"y":288,"width":320,"height":32},)"
-        R"({"id":902,"type":"hacker","x":32,"y":288,"point":true})";
+    static constexpr const char* kGroundAndHacker = R"({"id":901,"type":"yer","x":0,"y":288,"width":320,"height":32},)"
+                                                    R"({"id":902,"type":"hacker","x":32,"y":288,"point":true})";
 
     explicit LevelFile(int sceneIndex, const std::string& objects = "", const std::string& properties = "")
         : folder_(std::filesystem::temp_directory_path() /
                   ("sparkrun-flow-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++))) {
         std::filesystem::create_directories(folder_);
         file_ = levelFile(folder_, sceneIndex);
-        std::ofstream(file_) << mapText(std::string(kGroundAndHacker) + "," + goalObject(sceneIndex) +
-                                            (objects.empty() ? "" : ",") + objects,
-                                        properties);
+        std::ofstream(file_) << mapText(
+            std::string(kGroundAndHacker) + "," + goalObject(sceneIndex) + (objects.empty() ? "" : ",") + objects,
+            properties);
     }
     ~LevelFile() { std::filesystem::remove_all(folder_); }
     const std::filesystem::path& folder() const { return folder_; }
@@ -48,7 +47,9 @@ struct LevelGame {
     TestGame t;
 
     explicit LevelGame(int sceneIndex, const std::string& objects = "", const std::string& properties = "")
-        : file(sceneIndex, objects, properties), t(sceneIndex, [this](Scene& s) { if (s.index() > 0) levels.build(s); }) {}
+        : file(sceneIndex, objects, properties), t(sceneIndex, [this](Scene& s) {
+              if (s.index() > 0) levels.build(s);
+          }) {}
 
     template <class T>
     T* find() {

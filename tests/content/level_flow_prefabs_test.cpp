@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "content/level_fixture.h"
 #include "content/map/level_checker.h"
 #include "content/prefabs/level_display.h"
-#include "content/level_fixture.h"
-#include "runs/level_focus.h"
 #include "core/saved_keys.h"
 #include "level/durdevam.h"
 #include "level/levelyonetimi_script.h"
@@ -13,6 +12,7 @@
 #include "level/tip_controller.h"
 #include "platform/ui_layout.h"
 #include "player/hacker_script.h"
+#include "runs/level_focus.h"
 
 namespace sr {
 namespace {
@@ -126,7 +126,8 @@ TEST(LevelManagerPrefab, TheLoadingScreenStartsHiddenAndCoversEverythingOnceShow
     EXPECT_EQ(manager->loadingText->text, "LOADING");
     EXPECT_FALSE(manager->hackers.empty());
     manager->loading->setActive(true);
-    EXPECT_EQ(buttonAt(level.t.scene(), {1280 - 60, 60}), manager->loading->get<Button>()) << "the pause button is covered";
+    EXPECT_EQ(buttonAt(level.t.scene(), {1280 - 60, 60}), manager->loading->get<Button>())
+        << "the pause button is covered";
 }
 
 TEST(FocusLoss, PausesARunningLevelOnce) {

@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "content/prefabs/game_prefabs.h"
-#include "content/map/level_checker.h"
 #include "content/level_fixture.h"
+#include "content/map/level_checker.h"
 #include "content/map_text.h"
+#include "content/prefabs/game_prefabs.h"
 #include "harness/test_game.h"
 
 namespace sr {
@@ -20,8 +20,9 @@ TEST(LevelScenes, MapsSceneIndexesToFilesAndBack) {
     EXPECT_EQ(sceneIndexForFile("a/30.tmj"), 30);
     EXPECT_EQ(sceneIndexForFile("a/00-sandbox-scene20.tmj"), 20);
     EXPECT_EQ(sceneIndexForFile("a/00-sandbox-scene30.tmj"), 30);
-    for (const char* other : {"a/00-sandbox.tmj", "a/00.tmj", "a/31.tmj", "a/3.tmj", "a/03.json", "a/00-sandbox-scene31.tmj",
-                              "a/00-sandbox-scene00.tmj", "a/-scene2.tmj", "a/x-scene20.json"})
+    for (const char* other :
+         {"a/00-sandbox.tmj", "a/00.tmj", "a/31.tmj", "a/3.tmj", "a/03.json", "a/00-sandbox-scene31.tmj",
+          "a/00-sandbox-scene00.tmj", "a/-scene2.tmj", "a/x-scene20.json"})
         EXPECT_EQ(sceneIndexForFile(other), 1) << other;
 }
 
@@ -32,21 +33,31 @@ TEST(LevelScenes, BuildsTheSandboxWithTheGamePrefabs) {
     std::map<std::string, int> tags;
     for (auto& o : t.scene().objects())
         if (o->tag != "Untagged") ++tags[o->tag];
-    EXPECT_EQ(tags, (std::map<std::string, int>{
-                        {"yer", 6}, {"tas", 2}, {"kutuk", 1}, {"takilma", 1}, {"deneme", 1}, {"hacker", 1}, {"MainCamera", 1}, {"altin", 6},
-                        {"teknolojik_alet", 1}}));
+    EXPECT_EQ(tags, (std::map<std::string, int>{{"yer", 6},
+                                                {"tas", 2},
+                                                {"kutuk", 1},
+                                                {"takilma", 1},
+                                                {"deneme", 1},
+                                                {"hacker", 1},
+                                                {"MainCamera", 1},
+                                                {"altin", 6},
+                                                {"teknolojik_alet", 1}}));
 }
 
 // The game keeps running on an empty scene and the app shell learns why, once.
 TEST(LevelScenes, ABrokenLevelFileGivesAnEmptySceneAndItsError) {
     const auto folder = std::filesystem::temp_directory_path() / ("sparkrun-scenes-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "04.tmj") << test::mapText(std::string(test::LevelFile::kGroundAndHacker) + "," + test::goalObject() +
-                                                      R"(,{"id":2,"name":"x","type":"nosuch","x":0,"y":0,"point":true})");
+    std::ofstream(folder / "04.tmj") << test::mapText(
+        std::string(test::LevelFile::kGroundAndHacker) + "," + test::goalObject() +
+        R"(,{"id":2,"name":"x","type":"nosuch","x":0,"y":0,"point":true})");
     LevelScenes levels(folder, gamePrefabs());
-    test::TestGame t(0, [&](Scene& s) { if (s.index() > 0) levels.build(s); });
+    test::TestGame t(0, [&](Scene& s) {
+        if (s.index() > 0) levels.build(s);
+    });
     t.game.openScene(4);
-    const std::string expected = (folder / "04.tmj").string() + ": object 2 (x): unknown type \"nosuch\": expected a terrain tag or a prefab name";
+    const std::string expected = (folder / "04.tmj").string() +
+                                 ": object 2 (x): unknown type \"nosuch\": expected a terrain tag or a prefab name";
     EXPECT_EQ(t.scene().objectCount(), 0u);
     EXPECT_EQ(levels.takeFailure(), expected);
     EXPECT_FALSE(levels.takeFailure());
@@ -63,22 +74,28 @@ TEST(LevelScenes, ALevelTheCheckerRefusesIsNotBuilt) {
     const std::string level = std::string(test::LevelFile::kGroundAndHacker) + "," + test::goalObject() + ",";
     const std::string saw = R"({"id":5,"name":"saw","type":"cilgintestere","x":160,"y":96,"point":true,"properties":[)";
     const std::pair<const char*, std::string> cases[] = {
-        {"its own waypoint", test::mapText(level + saw + R"({"name":"nokta1","type":"object","value":5},)"
-                                                           R"({"name":"nokta2","type":"object","value":6}]},)"
-                                                           R"({"id":6,"type":"nokta","x":224,"y":96,"point":true})")},
-        {"a waypoint at the hacker", test::mapText(level + saw + R"({"name":"nokta1","type":"object","value":902},)"
-                                                                   R"({"name":"nokta2","type":"object","value":6}]},)"
-                                                                   R"({"id":6,"type":"nokta","x":224,"y":96,"point":true})")},
+        {"its own waypoint", test::mapText(level + saw +
+                                           R"({"name":"nokta1","type":"object","value":5},)"
+                                           R"({"name":"nokta2","type":"object","value":6}]},)"
+                                           R"({"id":6,"type":"nokta","x":224,"y":96,"point":true})")},
+        {"a waypoint at the hacker", test::mapText(level + saw +
+                                                   R"({"name":"nokta1","type":"object","value":902},)"
+                                                   R"({"name":"nokta2","type":"object","value":6}]},)"
+                                                   R"({"id":6,"type":"nokta","x":224,"y":96,"point":true})")},
         {"a copy of itself", test::mapText(level + R"({"id":5,"type":"meshCopy","x":0,"y":0,"point":true,)"
                                                    R"("properties":[{"name":"original","type":"object","value":5}]})")},
-        {"a class and a type", test::mapText(level + R"({"id":5,"type":"yer","class":"tas","x":0,"y":0,"width":32,"height":32})")},
+        {"a class and a type",
+         test::mapText(level + R"({"id":5,"type":"yer","class":"tas","x":0,"y":0,"width":32,"height":32})")},
         {"no objects", test::mapText("")},
-        {"a boundary block too far right", test::mapText(level + R"({"id":5,"type":"boundaryBlock","x":-320,"y":192,"width":64,"height":96})")},
+        {"a boundary block too far right",
+         test::mapText(level + R"({"id":5,"type":"boundaryBlock","x":-320,"y":192,"width":64,"height":96})")},
     };
     const auto folder = std::filesystem::temp_directory_path() / ("sparkrun-rules-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     LevelScenes levels(folder, gamePrefabs());
-    test::TestGame t(0, [&](Scene& s) { if (s.index() > 0) levels.build(s); });
+    test::TestGame t(0, [&](Scene& s) {
+        if (s.index() > 0) levels.build(s);
+    });
     for (const auto& [what, text] : cases) {
         std::ofstream(folder / "02.tmj") << text;
         const std::vector<std::string> problems = checkLevels({folder / "02.tmj"}, gamePrefabs());

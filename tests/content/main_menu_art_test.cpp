@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "content/scenes/main_menu.h"
 #include "content/art/menu_art.h"
+#include "content/scenes/main_menu.h"
 #include "harness/test_game.h"
 #include "menu/anamenuyonetici.h"
 #include "menu/kelebekAnaMenu.h"

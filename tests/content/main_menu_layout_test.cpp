@@ -28,7 +28,8 @@ TEST(MainMenuLayout, ButtonsOfEachPageAreOnTheCanvasAndApart) {
     for (Object* group : groups) {
         std::vector<std::pair<std::string, Rect>> buttons;
         auto collect = [&](auto& self, Object& o) -> void {
-            if (auto* b = o.get<Button>(); b && !b->onPress.empty() && o.get<UiRect>()) buttons.emplace_back(b->name, canvasRect(o, *o.get<UiRect>()));
+            if (auto* b = o.get<Button>(); b && !b->onPress.empty() && o.get<UiRect>())
+                buttons.emplace_back(b->name, canvasRect(o, *o.get<UiRect>()));
             for (Object* c : o.children()) self(self, *c);
         };
         collect(collect, *group);

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "content/prefabs/game_prefabs.h"
 #include "content/map/level_builder.h"
-#include "content/prefabs/level_display.h"
 #include "content/map/level_error.h"
+#include "content/map/tiled_reader.h"
 #include "content/map_text.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/prefabs/level_display.h"
 #include "content/prefabs/player_prefabs.h"
 #include "content/prefabs/terrain_prefabs.h"
-#include "content/map/tiled_reader.h"
 #include "harness/test_game.h"
 #include "menu/music_buttons.h"
 #include "platform/audio.h"
@@ -68,8 +68,9 @@ TEST(MenuPrefabs, AnUnknownVariantRefusesTheLevel) {
         buildLevel(parseLevelMap(test::mapText(kLevel, musicButtonProperty("loud")), "l.tmj"), withMusic(), t.scene());
         FAIL() << "built the level";
     } catch (const LevelError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"muzikButonu\" expects ackapamuzik, m2ackapa, m3ackapa or ss, not \"loud\""),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("\"muzikButonu\" expects ackapamuzik, m2ackapa, m3ackapa or ss, not \"loud\""),
+            std::string::npos)
             << e.what();
     }
 }

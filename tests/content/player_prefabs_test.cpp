@@ -4,11 +4,11 @@
 
 #include <fstream>
 
-#include "content/prefabs/game_prefabs.h"
 #include "content/map/level_checker.h"
+#include "content/map_text.h"
+#include "content/prefabs/game_prefabs.h"
 #include "content/prefabs/level_display.h"
 #include "content/scenes/level_scenes.h"
-#include "content/map_text.h"
 #include "harness/test_game.h"
 #include "player/hacker_script.h"
 

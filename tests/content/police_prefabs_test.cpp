@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 
 #include "camera/fog.h"
-#include "content/prefabs/game_prefabs.h"
 #include "content/map/level_checker.h"
+#include "content/map_text.h"
+#include "content/prefabs/game_prefabs.h"
 #include "content/prefabs/level_display.h"
 #include "content/scenes/level_scenes.h"
-#include "content/map_text.h"
 #include "core/tags.h"
 #include "enemies/polis_script.h"
 #include "harness/test_game.h"
@@ -88,9 +88,11 @@ const std::string kStart = R"({"id":1,"type":"hacker","x":32,"y":288,"point":tru
 
 TEST(PolicePrefabs, AChaserNeedsACallerAndAStopMarkerAhead) {
     const TempLevel bare(kStart + R"({"id":3,"type":"polis_dur","x":0,"y":200,"width":16,"height":64})");
-    EXPECT_EQ(bare.check(), (std::vector<std::string>{
-                                bare.name() + ": object 2 (police): expected a \"poliscagir\" whose 'polis' names this chaser",
-                                bare.name() + ": object 2 (police): expected a \"polis_dur\" marker to its right, where the chase ends"}));
+    EXPECT_EQ(
+        bare.check(),
+        (std::vector<std::string>{
+            bare.name() + ": object 2 (police): expected a \"poliscagir\" whose 'polis' names this chaser",
+            bare.name() + ": object 2 (police): expected a \"polis_dur\" marker to its right, where the chase ends"}));
     const TempLevel fine(kStart + R"({"id":3,"type":"polis_dur","x":256,"y":200,"width":16,"height":64},
         {"id":4,"type":"poliscagir","x":96,"y":200,"width":32,"height":64,
          "properties":[{"name":"polis","type":"object","value":2}]})");

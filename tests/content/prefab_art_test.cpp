@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <fstream>
 #include <set>
 #include <string>
-#include <unistd.h>
 
-#include "content/prefabs/game_prefabs.h"
 #include "content/map/level_checker.h"
-#include "content/scenes/level_scenes.h"
-#include "content/map_text.h"
 #include "content/map/tiled_reader.h"
+#include "content/map_text.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/scenes/level_scenes.h"
 #include "harness/test_game.h"
 #include "platform/assets/assets.h"
 #include "platform/sprite.h"
@@ -71,10 +71,11 @@ TEST(PrefabArt, EverySpriteThePrefabsShowIsInTheArt) {
     std::filesystem::remove(leftovers);
 
     for (const std::string& type : registry.types())
-        EXPECT_TRUE(built.contains(type)) << "no level file holds a \"" << type
-                                          << "\": add one to a sandbox level or to leftoverPrefabs()";
+        EXPECT_TRUE(built.contains(type))
+            << "no level file holds a \"" << type << "\": add one to a sandbox level or to leftoverPrefabs()";
     EXPECT_GT(shownBy.size(), 100u);
-    for (const auto& [sprite, where] : shownBy) EXPECT_NE(assets.sprite(sprite), nullptr) << sprite << ", shown in " << where;
+    for (const auto& [sprite, where] : shownBy)
+        EXPECT_NE(assets.sprite(sprite), nullptr) << sprite << ", shown in " << where;
 }
 
 }  // namespace

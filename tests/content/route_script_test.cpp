@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "content/level_fixture.h"
+#include "platform/ui.h"
 #include "runs/route_script.h"
 #include "runs/run_report.h"
-#include "platform/ui.h"
 
 namespace sr {
 namespace {
@@ -89,7 +89,8 @@ TEST(RouteScript, RefusesBadLinesNamingFileAndLine) {
         {"level 1\nwhen x >= far: tap jump\n", "r.route:2: expected a number after '>=', found 'far'"},
         {"level 1\nwhen flying: tap jump\n", "r.route:2: expected a condition: 'x >= N'"},
         {"level 1\nafter -1: tap jump\n", "r.route:2: expected 'after SECONDS' with seconds of 0 or more"},
-        {"level 1\nhold right\n", "r.route:2: expected an action: 'press BUTTON', 'release BUTTON', 'tap BUTTON' or 'end', found 'hold right'"},
+        {"level 1\nhold right\n",
+         "r.route:2: expected an action: 'press BUTTON', 'release BUTTON', 'tap BUTTON' or 'end', found 'hold right'"},
         {"level 1\nwhen landed: press right,\n", "r.route:2: expected an action"},
     };
     for (const Case& c : cases) {
@@ -174,7 +175,8 @@ TEST(RouteScript, ReportsAButtonThatIsNotOnScreen) {
     RouteRun r("when time >= 0.1: tap next\n");
     r.run();
     ASSERT_TRUE(r.problem);
-    EXPECT_NE(r.problem->find("r.route:2 (when time >= 0.1: tap next): no button 'next' on screen at frame 8"), std::string::npos)
+    EXPECT_NE(r.problem->find("r.route:2 (when time >= 0.1: tap next): no button 'next' on screen at frame 8"),
+              std::string::npos)
         << *r.problem;
 }
 

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "camera/level_triggers.h"
-#include "content/prefabs/camera_prefabs.h"
-#include "content/map/level_builder.h"
 #include "content/level_fixture.h"
+#include "content/map/level_builder.h"
 #include "content/map/tiled_reader.h"
+#include "content/prefabs/camera_prefabs.h"
 #include "platform/ui_layout.h"
 #include "player/hacker_script.h"
 
@@ -73,7 +73,8 @@ TEST(LeafContact, ALeafGoesOnTouchingGroundAndOtherwiseAfterFourSeconds) {
 }
 
 TEST(BoundaryBlock, FarLeftItPutsTheHackerBackOnEveryStepOfTheContact) {
-    test::LevelGame level(2, std::string(kLeftGround) + R"(,{"id":51,"type":"boundaryBlock","x":-480,"y":192,"width":64,"height":96})");
+    test::LevelGame level(
+        2, std::string(kLeftGround) + R"(,{"id":51,"type":"boundaryBlock","x":-480,"y":192,"width":64,"height":96})");
     ASSERT_FALSE(level.levels.takeFailure());
     Walk walk{level};
     level.t.step(20);
@@ -90,7 +91,8 @@ TEST(BoundaryBlock, FarLeftItPutsTheHackerBackOnEveryStepOfTheContact) {
 // Why the checker, and so every load, refuses a block further right: built past the rules, it
 // lets the hacker through.
 TEST(BoundaryBlock, FurtherRightItLetsTheHackerThrough) {
-    const test::LevelFile file(2, std::string(kLeftGround) + R"(,{"id":51,"type":"boundaryBlock","x":-320,"y":192,"width":64,"height":96})");
+    const test::LevelFile file(
+        2, std::string(kLeftGround) + R"(,{"id":51,"type":"boundaryBlock","x":-320,"y":192,"width":64,"height":96})");
     test::TestGame t(2, [&](Scene& s) { buildLevel(readLevelMap(file.file()), gamePrefabs(), s); });
     Object& hacker = *t.scene().findWithTag("hacker");
     t.step(20);

@@ -8,8 +8,8 @@
 #include "camera/leaves.h"
 #include "camera/level_triggers.h"
 #include "camera/small_scenery.h"
-#include "content/map/level_checker.h"
 #include "content/level_fixture.h"
+#include "content/map/level_checker.h"
 #include "level/short_texts.h"
 
 namespace sr {
@@ -36,10 +36,15 @@ std::string polygon(int id, const char* type, const std::string& properties = ""
 TEST(SceneryPrefabs, EveryKindBuildsFromALevelFileAndIsWired) {
     const std::string objects =
         point(1, "coin", 96, 256) + "," + point(2, "tree", 160, 288) + "," + point(3, "fog", 0, 200) + "," +
-        point(4, "decoration", 200, 288) + "," + box(5, "switch", 64, 192, 32, 96, R"({"name":"evColu","type":"object","value":6})") +
-        "," + point(6, "cloud", 250, 100) + "," + point(7, "spinner", 280, 100, R"({"name":"speed","type":"float","value":2})") +
-        "," + polygon(8, "wobblyPolygon", R"({"name":"wobbles","type":"float","value":0.5})") + "," + polygon(9, "mesh") + "," +
-        point(10, "meshCopy", 100, 100, R"({"name":"original","type":"object","value":9},{"name":"color","type":"string","value":"ff8000"},{"name":"intensity","type":"float","value":2})") +
+        point(4, "decoration", 200, 288) + "," +
+        box(5, "switch", 64, 192, 32, 96, R"({"name":"evColu","type":"object","value":6})") + "," +
+        point(6, "cloud", 250, 100) + "," +
+        point(7, "spinner", 280, 100, R"({"name":"speed","type":"float","value":2})") + "," +
+        polygon(8, "wobblyPolygon", R"({"name":"wobbles","type":"float","value":0.5})") + "," + polygon(9, "mesh") +
+        "," +
+        point(
+            10, "meshCopy", 100, 100,
+            R"({"name":"original","type":"object","value":9},{"name":"color","type":"string","value":"ff8000"},{"name":"intensity","type":"float","value":2})") +
         "," + point(11, "shortText", 0, 0, R"({"name":"text","type":"string","value":"GO!"})");
     test::LevelGame level(15, objects);
     ASSERT_FALSE(level.levels.takeFailure());
@@ -82,13 +87,18 @@ TEST(SceneryPrefabs, RefusesBrokenTuningWithTheObjectNamed) {
         std::string expected;
     };
     const Case cases[] = {
-        {polygon(9, "mesh") + "," + point(10, "meshCopy", 0, 0, R"({"name":"original","type":"object","value":9},{"name":"color","type":"string","value":"orange"})"),
+        {polygon(9, "mesh") + "," +
+             point(
+                 10, "meshCopy", 0, 0,
+                 R"({"name":"original","type":"object","value":9},{"name":"color","type":"string","value":"orange"})"),
          "object 10 (meshCopy10): property 'color': expected six hex digits RRGGBB, found \"orange\""},
         {point(9, "coin", 0, 0) + "," + point(10, "meshCopy", 0, 0, R"({"name":"original","type":"object","value":9})"),
          "object 10 (meshCopy10): expected 'original' to name a mesh, found object 9 (coin9) of type \"coin\""},
         {box(5, "switch", 0, 0, 32, 32), "object 5 (switch5): expected an object reference property 'evColu'"},
-        {point(4, "spinner", 0, 0, R"({"name":"sped","type":"float","value":2})"), "properties not used by \"spinner\": 'sped'"},
-        {box(6, "boundaryBlock", 0, 0, 32, 32), "object 6 (boundaryBlock6): expected a boundary block at x -13.11 or less"},
+        {point(4, "spinner", 0, 0, R"({"name":"sped","type":"float","value":2})"),
+         "properties not used by \"spinner\": 'sped'"},
+        {box(6, "boundaryBlock", 0, 0, 32, 32),
+         "object 6 (boundaryBlock6): expected a boundary block at x -13.11 or less"},
     };
     for (const Case& c : cases) {
         test::LevelFile file(2, c.objects);

@@ -11,11 +11,11 @@
 #include "content/prefabs/game_prefabs.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/level_scenes.h"
+#include "harness/run_game.h"
+#include "harness/test_game.h"
 #include "runs/run_report.h"
 #include "runs/soak_monkey.h"
 #include "runs/soak_run.h"
-#include "harness/run_game.h"
-#include "harness/test_game.h"
 
 namespace sr {
 namespace {
@@ -40,7 +40,9 @@ MonkeyRun playSandbox(std::uint64_t seed, int frames) {
     LevelScenes levels(defaultLevelFolder(), gamePrefabs());
     test::TestGame t(sceneIndexForFile(kSandbox), gameScenes(levels, kSandbox));
     MonkeyRun run;
-    t.game.buttonObserver = [&](const std::string& button, bool press) { run.presses.push_back({t.game.frameCount(), button, press}); };
+    t.game.buttonObserver = [&](const std::string& button, bool press) {
+        run.presses.push_back({t.game.frameCount(), button, press});
+    };
     SoakMonkey monkey(seed);
     for (int i = 0; i < frames; ++i) {
         monkey.beforeFrame(t.game, test::TestGame::kFrame);
@@ -73,7 +75,8 @@ TEST(SoakMonkey, ReachesEveryKindOfInput) {
         counts.taps += run.counts.taps;
         counts.focusLosses += run.counts.focusLosses;
     }
-    for (const char* name : {"left", "right", "jump", "shock", "pause", "resume"}) EXPECT_TRUE(names.contains(name)) << name;
+    for (const char* name : {"left", "right", "jump", "shock", "pause", "resume"})
+        EXPECT_TRUE(names.contains(name)) << name;
     const std::set<std::string> controls{"left", "right", "jump", "shock", "pause", "resume"};
     EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) { return !controls.contains(n); }));
     EXPECT_GT(counts.taps, 0u);
@@ -105,8 +108,8 @@ TEST(SoakRun, AFaultNamesTheSeedAndFrame) {
 }
 
 TEST(SoakRun, BadSoakFlagsGiveTheUsage) {
-    for (const char* args : {"--soak", "--soak 0", "--soak -5", "--soak ten", "--soak 10 --level 2", "--soak 10 --frames 3",
-                             "--soak 10 --prefs x", "--soak 10 --map m.tmj"}) {
+    for (const char* args : {"--soak", "--soak 0", "--soak -5", "--soak ten", "--soak 10 --level 2",
+                             "--soak 10 --frames 3", "--soak 10 --prefs x", "--soak 10 --map m.tmj"}) {
         const auto r = test::runGame(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.output.find("usage: sparkrun"), std::string::npos) << args;

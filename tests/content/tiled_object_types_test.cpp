@@ -1,7 +1,7 @@
 #include "content/map/tiled_object_types.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -61,9 +61,11 @@ TEST(TiledObjectTypes, TheFlagWritesTheFileOrSaysWhyNot) {
     EXPECT_EQ(written.exitCode, 0) << written.output;
     EXPECT_EQ(fileText(file), tiledObjectTypes(gamePrefabs()));
 
-    const auto refused = test::runGame("--write-tiled-types " + ::testing::TempDir() + "no-such-folder/objecttypes.json");
+    const auto refused =
+        test::runGame("--write-tiled-types " + ::testing::TempDir() + "no-such-folder/objecttypes.json");
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_NE(refused.output.find("no-such-folder/objecttypes.json: cannot be written"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("no-such-folder/objecttypes.json: cannot be written"), std::string::npos)
+        << refused.output;
 }
 
 }  // namespace

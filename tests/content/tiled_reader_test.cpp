@@ -116,7 +116,8 @@ std::string circle(int n, std::pair<int, int> swap = {0, 0}) {
 // `n` point objects of type "a".
 std::string points(int n) {
     std::string out;
-    for (int i = 1; i <= n; ++i) out += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"type":"a",)" + kPoint + "}";
+    for (int i = 1; i <= n; ++i)
+        out += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"type":"a",)" + kPoint + "}";
     return out;
 }
 
@@ -124,16 +125,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TiledReaderRefuses,
     ::testing::Values(
         BrokenMap{"syntax", "{\n\"width\": 10,\n\"height\" 10\n}",
-                  "levels/x.tmj:3: malformed JSON: syntax error while parsing object separator - unexpected number literal; expected ':'"},
-        BrokenMap{"truncated", "{\n\"layers\": [\n", "levels/x.tmj:3: malformed JSON: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
-        BrokenMap{"number overflow", "{\n\"width\": 1e400\n}", "levels/x.tmj: malformed JSON: number overflow parsing '1e400'"},
+                  "levels/x.tmj:3: malformed JSON: syntax error while parsing object separator - unexpected number "
+                  "literal; expected ':'"},
+        BrokenMap{"truncated", "{\n\"layers\": [\n",
+                  "levels/x.tmj:3: malformed JSON: syntax error while parsing value - unexpected end of input; "
+                  "expected '[', '{', or a literal"},
+        BrokenMap{"number overflow", "{\n\"width\": 1e400\n}",
+                  "levels/x.tmj: malformed JSON: number overflow parsing '1e400'"},
         BrokenMap{"tile size", R"({"width":10,"height":10,"tilewidth":16,"tileheight":16,"layers":[]})",
                   "levels/x.tmj: map: expected 'tilewidth' 32 (one grid cell is one world unit)"},
         BrokenMap{"infinite", R"({"infinite":true,"width":10,"height":10,"tilewidth":32,"tileheight":32,"layers":[]})",
                   "levels/x.tmj: map: infinite maps are not supported; untick Infinite in the map properties"},
-        BrokenMap{"no layers", R"({"width":10,"height":10,"tilewidth":32,"tileheight":32})", "levels/x.tmj: map: expected 'layers'"},
-        BrokenMap{"tiles", R"({"width":1,"height":1,"tilewidth":32,"tileheight":32,"layers":[{"type":"tilelayer","name":"bg","data":[5]}]})",
-                  "levels/x.tmj: layer 'bg': tiles are not used; draw the level as objects on object layers"},
+        BrokenMap{"no layers", R"({"width":10,"height":10,"tilewidth":32,"tileheight":32})",
+                  "levels/x.tmj: map: expected 'layers'"},
+        BrokenMap{
+            "tiles",
+            R"({"width":1,"height":1,"tilewidth":32,"tileheight":32,"layers":[{"type":"tilelayer","name":"bg","data":[5]}]})",
+            "levels/x.tmj: layer 'bg': tiles are not used; draw the level as objects on object layers"},
         BrokenMap{"no type", mapText(R"({"id":3,"name":"rock",)" + kPoint + "}"),
                   "levels/x.tmj: object 3 (rock): expected a type (Class in Tiled): a terrain tag or a prefab name"},
         BrokenMap{"same id", mapText(R"({"id":3,"type":"a",)" + kPoint + R"(},{"id":3,"type":"b",)" + kPoint + "}"),
@@ -142,47 +150,75 @@ INSTANTIATE_TEST_SUITE_P(
                   "levels/x.tmj: object 3: ellipses are not supported; use a point, a rectangle or a polygon"},
         BrokenMap{"flat rectangle", mapText(R"({"id":3,"type":"a","x":0,"y":0,"width":5,"height":0})"),
                   "levels/x.tmj: object 3: expected a rectangle with a positive width and height, or a point"},
-        BrokenMap{"flat polygon", mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":[{"x":0,"y":0},{"x":1,"y":1},{"x":2,"y":2}]})"),
+        BrokenMap{"flat polygon",
+                  mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":[{"x":0,"y":0},{"x":1,"y":1},{"x":2,"y":2}]})"),
                   "levels/x.tmj: object 3: expected a polygon that encloses an area"},
-        BrokenMap{"crossed polygon", mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":[{"x":0,"y":0},{"x":32,"y":32},{"x":32,"y":0},{"x":0,"y":32}]})"),
-                  "levels/x.tmj: object 3: expected a polygon whose edges do not cross"},
+        BrokenMap{
+            "crossed polygon",
+            mapText(
+                R"({"id":3,"type":"a","x":0,"y":0,"polygon":[{"x":0,"y":0},{"x":32,"y":32},{"x":32,"y":0},{"x":0,"y":32}]})"),
+            "levels/x.tmj: object 3: expected a polygon whose edges do not cross"},
         BrokenMap{"huge id", mapText(R"({"id":4294967297,"type":"a",)" + kPoint + "}"),
                   "levels/x.tmj: layer 'objects': expected 'id' to be a whole number, found 4294967297"},
         BrokenMap{"coordinate", mapText(R"({"id":3,"type":"a","x":"0","y":0,"point":true})"),
                   "levels/x.tmj: object 3: expected 'x' to be a number, found \"0\""},
-        BrokenMap{"ill-typed value", mapText(R"({"id":3,"type":"a",)" + kPoint + R"(,"properties":[{"name":"can","type":"int","value":1.5}]})"),
-                  "levels/x.tmj: object 3: property 'can': expected a value of type int, found 1.5"},
-        BrokenMap{"unused type", mapText(R"({"id":3,"type":"a",)" + kPoint + R"(,"properties":[{"name":"tint","type":"color","value":"#ff0000ff"}]})"),
-                  "levels/x.tmj: object 3: property 'tint': type \"color\" is not used in levels; use string, int, float, bool or object"},
-        BrokenMap{"twice", mapText(R"({"id":3,"type":"a",)" + kPoint + R"(,"properties":[{"name":"k","type":"int","value":1},{"name":"k","type":"int","value":2}]})"),
-                  "levels/x.tmj: object 3: property 'k' appears twice"},
-        BrokenMap{"dangling", mapText(R"({"id":3,"name":"saw","type":"a",)" + kPoint + R"(,"properties":[{"name":"nokta1","type":"object","value":99}]})"),
+        BrokenMap{
+            "ill-typed value",
+            mapText(R"({"id":3,"type":"a",)" + kPoint + R"(,"properties":[{"name":"can","type":"int","value":1.5}]})"),
+            "levels/x.tmj: object 3: property 'can': expected a value of type int, found 1.5"},
+        BrokenMap{"unused type",
+                  mapText(R"({"id":3,"type":"a",)" + kPoint +
+                          R"(,"properties":[{"name":"tint","type":"color","value":"#ff0000ff"}]})"),
+                  "levels/x.tmj: object 3: property 'tint': type \"color\" is not used in levels; use string, int, "
+                  "float, bool or object"},
+        BrokenMap{
+            "twice",
+            mapText(R"({"id":3,"type":"a",)" + kPoint +
+                    R"(,"properties":[{"name":"k","type":"int","value":1},{"name":"k","type":"int","value":2}]})"),
+            "levels/x.tmj: object 3: property 'k' appears twice"},
+        BrokenMap{"dangling",
+                  mapText(R"({"id":3,"name":"saw","type":"a",)" + kPoint +
+                          R"(,"properties":[{"name":"nokta1","type":"object","value":99}]})"),
                   "levels/x.tmj: object 3 (saw): property 'nokta1' refers to object 99, which is not in the map"},
         BrokenMap{"dangling from map", mapText("", R"({"name":"boss","type":"object","value":4})"),
                   "levels/x.tmj: map properties: property 'boss' refers to object 4, which is not in the map"},
-        BrokenMap{"own waypoint", mapText(R"({"id":3,"name":"saw","type":"cilgintestere",)" + kPoint + R"(,"properties":[{"name":"nokta1","type":"object","value":3}]})"),
-                  "levels/x.tmj: object 3 (saw): property 'nokta1' refers to the object itself; expected another object"},
-        BrokenMap{"type and class", mapText(R"({"id":3,"type":"yer","class":"tas","x":0,"y":0,"width":32,"height":32})"),
+        BrokenMap{
+            "own waypoint",
+            mapText(R"({"id":3,"name":"saw","type":"cilgintestere",)" + kPoint +
+                    R"(,"properties":[{"name":"nokta1","type":"object","value":3}]})"),
+            "levels/x.tmj: object 3 (saw): property 'nokta1' refers to the object itself; expected another object"},
+        BrokenMap{"type and class",
+                  mapText(R"({"id":3,"type":"yer","class":"tas","x":0,"y":0,"width":32,"height":32})"),
                   "levels/x.tmj: object 3: expected one type, found the class \"tas\" and the type \"yer\""},
         BrokenMap{"groups nested deeply", nestedGroups(20000),
                   "levels/x.tmj: layer 'g': expected group layers nested at most 16 deep"},
-        BrokenMap{"groups nested too deep", nestedGroups(17), "levels/x.tmj: layer 'g': expected group layers nested at most 16 deep"},
-        BrokenMap{"crossed far apart", mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":)" + circle(200, {20, 120}) + "}"),
+        BrokenMap{"groups nested too deep", nestedGroups(17),
+                  "levels/x.tmj: layer 'g': expected group layers nested at most 16 deep"},
+        BrokenMap{"crossed far apart",
+                  mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":)" + circle(200, {20, 120}) + "}"),
                   "levels/x.tmj: object 3: expected a polygon whose edges do not cross"},
         BrokenMap{"huge polygon", mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":)" + circle(100001) + "}"),
                   "levels/x.tmj: object 3: expected a polygon of at most 256 points, found 100001"},
-        BrokenMap{"too many objects", mapText(points(10001)), "levels/x.tmj: layer 'objects': expected at most 10000 objects in a map"},
+        BrokenMap{"too many objects", mapText(points(10001)),
+                  "levels/x.tmj: layer 'objects': expected at most 10000 objects in a map"},
         BrokenMap{"far position", mapText(R"({"id":3,"type":"a","x":1e30,"y":0,"point":true})"),
                   "levels/x.tmj: object 3: expected 'x' within 1000000 px, found 1e+30"},
         BrokenMap{"huge size", mapText(R"({"id":3,"type":"yer","x":0,"y":0,"width":1e39,"height":32})"),
                   "levels/x.tmj: object 3: expected 'width' within 1000000 px, found 1e+39"},
-        BrokenMap{"far polygon point", mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":[{"x":0,"y":0},{"x":-2e6,"y":0},{"x":0,"y":5}]})"),
-                  "levels/x.tmj: object 3: expected 'x' within 1000000 px, found -2000000.0"},
-        BrokenMap{"far by offsets", R"({"width":10,"height":10,"tilewidth":32,"tileheight":32,"layers":[{"type":"group","name":"a","offsetx":900000,"layers":[{"type":"objectgroup","name":"o","offsetx":900000,"objects":[{"id":1,"type":"a",)" + kPoint + "}]}]}]}",
-                  "levels/x.tmj: object 1: expected a position within 1000000 px, layer offsets included"},
+        BrokenMap{
+            "far polygon point",
+            mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":[{"x":0,"y":0},{"x":-2e6,"y":0},{"x":0,"y":5}]})"),
+            "levels/x.tmj: object 3: expected 'x' within 1000000 px, found -2000000.0"},
+        BrokenMap{
+            "far by offsets",
+            R"({"width":10,"height":10,"tilewidth":32,"tileheight":32,"layers":[{"type":"group","name":"a","offsetx":900000,"layers":[{"type":"objectgroup","name":"o","offsetx":900000,"objects":[{"id":1,"type":"a",)" +
+                kPoint + "}]}]}]}",
+            "levels/x.tmj: object 1: expected a position within 1000000 px, layer offsets included"},
         BrokenMap{"huge map", R"({"width":100000,"height":10,"tilewidth":32,"tileheight":32,"layers":[]})",
                   "levels/x.tmj: map: expected a 'width' and 'height' of at most 10000 tiles"},
-        BrokenMap{"deeply nested value", mapText(R"({"id":3,"type":"a","y":0,"point":true,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}"),
+        BrokenMap{"deeply nested value",
+                  mapText(R"({"id":3,"type":"a","y":0,"point":true,"x":)" + std::string(100000, '[') +
+                          std::string(100000, ']') + "}"),
                   "levels/x.tmj: object 3: expected 'x' to be a number, found an array"}),
     [](const auto& test) {
         std::string n = test.param.what;
@@ -192,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(TiledReader, ReadsTheLargestPolygonAndTheDeepestGroupsItTakes) {
-    const LevelMap map = parseLevelMap(mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":)" + circle(256) + "}"), "x.tmj");
+    const LevelMap map =
+        parseLevelMap(mapText(R"({"id":3,"type":"a","x":0,"y":0,"polygon":)" + circle(256) + "}"), "x.tmj");
     EXPECT_EQ(map.objects.at(0).outline.size(), 256u);
     EXPECT_NO_THROW(parseLevelMap(nestedGroups(16), "x.tmj"));
 }
@@ -207,9 +244,14 @@ TEST(TiledReader, NamesAFileItCannotRead) {
     std::filesystem::resize_file(huge, 5 << 20);  // sparse: no megabytes written
     const std::pair<std::string, std::string> cases[] = {
         {"/nonexistent/levels/01.tmj", "/nonexistent/levels/01.tmj: cannot read the file: No such file or directory"},
-        {"/dev/zero", "/dev/zero: expected a level file, found something that is not a regular file (a folder, a pipe or a device)"},
-        {pipe.string(), pipe.string() + ": expected a level file, found something that is not a regular file (a folder, a pipe or a device)"},
-        {folder.path().string(), folder.path().string() + ": expected a level file, found something that is not a regular file (a folder, a pipe or a device)"},
+        {"/dev/zero",
+         "/dev/zero: expected a level file, found something that is not a regular file (a folder, a pipe or a device)"},
+        {pipe.string(),
+         pipe.string() +
+             ": expected a level file, found something that is not a regular file (a folder, a pipe or a device)"},
+        {folder.path().string(),
+         folder.path().string() +
+             ": expected a level file, found something that is not a regular file (a folder, a pipe or a device)"},
         {huge.string(), huge.string() + ": expected a level file of at most 4 MiB, found a larger one"},
     };
     for (const auto& [file, message] : cases) {

@@ -77,9 +77,10 @@ TEST(FinalDevice, RollsTheCreditsFrom45SecondsAndShowsThePanelAfter605) {
     }
     EXPECT_GT(panelAt, 60.5f);
     EXPECT_LT(panelAt, 60.5f + 0.021f);
-    for (const Ref<Object>& o : {f.about_text, f.siyaharkplan, l.display.left, l.display.right, l.display.jump,
-                                 l.display.shock, l.display.pause, l.display.starIndicators[0],
-                                 l.display.starIndicators[1], l.display.starIndicators[2], Ref<Object>(g.winter->object())})
+    for (const Ref<Object>& o :
+         {f.about_text, f.siyaharkplan, l.display.left, l.display.right, l.display.jump, l.display.shock,
+          l.display.pause, l.display.starIndicators[0], l.display.starIndicators[1], l.display.starIndicators[2],
+          Ref<Object>(g.winter->object())})
         EXPECT_FALSE(shown(o)) << o->name;
     g.fixedSteps(5);
     EXPECT_FALSE(shown(f.about_text)) << "later steps show and hide it within one step";

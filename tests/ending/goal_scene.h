@@ -18,7 +18,10 @@ public:
     static constexpr float kDeviceY = 1.25f;
 
     explicit GoalScene(int sceneIndex, bool final = false, float deviceX = 8, std::function<void(Scene&)> extra = {})
-        : final_(final), deviceX_(deviceX), extra_(std::move(extra)), level(sceneIndex, [this](Scene& s) { build(s); }) {}
+        : final_(final),
+          deviceX_(deviceX),
+          extra_(std::move(extra)),
+          level(sceneIndex, [this](Scene& s) { build(s); }) {}
 
     Scene& scene() { return level.scene(); }
     PrefsStore& prefs() { return level.prefs(); }

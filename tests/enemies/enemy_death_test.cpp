@@ -11,7 +11,8 @@ constexpr float kStep = EnemyLevel::kStep;
 
 // One enemy at x = 20 whose health is taken away directly.
 struct Dying {
-    explicit Dying(WalkerKind kind) : level([&, kind](Scene& s, hacker_script& h) { enemy = EnemyLevel::walker(s, h, kind, 20); }) {
+    explicit Dying(WalkerKind kind)
+        : level([&, kind](Scene& s, hacker_script& h) { enemy = EnemyLevel::walker(s, h, kind, 20); }) {
         level.steps();
     }
     SpriteDrawer& drawer() { return *enemy->object().get<SpriteDrawer>(); }

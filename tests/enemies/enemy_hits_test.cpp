@@ -14,7 +14,8 @@ float headAndBody(WalkerKind k) { return 0.7f * walkerLayout(k).size.y; }
 
 struct OneEnemy {
     explicit OneEnemy(WalkerKind walker, int can = 1, float x = 20)
-        : kind(walker), level([&, walker, can, x](Scene& s, hacker_script& h) { enemy = EnemyLevel::walker(s, h, walker, x, can); }) {
+        : kind(walker),
+          level([&, walker, can, x](Scene& s, hacker_script& h) { enemy = EnemyLevel::walker(s, h, walker, x, can); }) {
         level.steps();
     }
     // A shock dropped on the enemy at `height` above its feet.
@@ -97,9 +98,7 @@ TEST(ShockHits, AShockAfterTheDeathBeganMeetsNothingOfTheEnemy) {
 
 TEST(ShockHits, AShockFiredByTheHackerKillsAndCountsOnce) {
     Ref<WalkingEnemy> enemy;
-    EnemyLevel level([&](Scene& s, hacker_script& h) {
-        enemy = EnemyLevel::walker(s, h, WalkerKind::Etyiyen, 7);
-    });
+    EnemyLevel level([&](Scene& s, hacker_script& h) { enemy = EnemyLevel::walker(s, h, WalkerKind::Etyiyen, 7); });
     level.prefs().set(keys::altin, 100);
     ASSERT_TRUE(level.settle());
     level.button(level.display.shock).press();
@@ -118,7 +117,8 @@ TEST(HackerTouch, ExplodesAOnePointEnemyAtTheHackerWithoutAKill) {
         WalkerKind kind;
         float explosionHeight;
     };
-    for (const Case c : {Case{WalkerKind::Robo, 2.34f}, Case{WalkerKind::Kupadam, 1.7f}, Case{WalkerKind::Uzayli, 1.58f}}) {
+    for (const Case c :
+         {Case{WalkerKind::Robo, 2.34f}, Case{WalkerKind::Kupadam, 1.7f}, Case{WalkerKind::Uzayli, 1.58f}}) {
         Ref<Object> toucher;
         Ref<WalkingEnemy> enemy;
         EnemyLevel level([&](Scene& s, hacker_script& h) {
@@ -164,11 +164,12 @@ TEST(HackerTouch, AStompByTheHackerCountsOnlyTheHackersOwnKill) {
 // once, as a shock's does, so one enemy cannot earn the stars of two.
 TEST(HackerTouch, TwoStompsOnATwoPointEnemyCountOneKill) {
     Ref<WalkingEnemy> enemy;
-    EnemyLevel level([&](Scene& s, hacker_script& h) { enemy = EnemyLevel::walker(s, h, WalkerKind::Etyiyen, 0, 2); }, 2,
-                     {0, 6, 0});
+    EnemyLevel level([&](Scene& s, hacker_script& h) { enemy = EnemyLevel::walker(s, h, WalkerKind::Etyiyen, 0, 2); },
+                     2, {0, 6, 0});
     ASSERT_TRUE(level.game.stepUntil([&] { return enemy->can == 1; }, 200, EnemyLevel::kStep));
     EXPECT_EQ(level.hacker().oldurulenSayisi, 1.0f);
-    ASSERT_TRUE(level.game.stepUntil([&] { return enemy->dying(); }, 200, EnemyLevel::kStep)) << "the bounce lands on it again";
+    ASSERT_TRUE(level.game.stepUntil([&] { return enemy->dying(); }, 200, EnemyLevel::kStep))
+        << "the bounce lands on it again";
     EXPECT_EQ(level.hacker().oldurulenSayisi, 1.0f);
     EXPECT_EQ(level.hacker().can, 1);
 }

@@ -17,7 +17,8 @@ class EnemyLevel : public HackerLevel {
 public:
     static constexpr float kStep = 0.02f;
 
-    explicit EnemyLevel(std::function<void(Scene&, hacker_script&)> extra, int sceneIndex = 2, Vec3 start = {0, kStandY, 0})
+    explicit EnemyLevel(std::function<void(Scene&, hacker_script&)> extra, int sceneIndex = 2,
+                        Vec3 start = {0, kStandY, 0})
         : HackerLevel(
               sceneIndex,
               [extra](Scene& s) {

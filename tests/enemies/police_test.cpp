@@ -27,8 +27,9 @@ TEST(PoliceChase, GainsAFiftiethOfAUnitASecondOnAHackerRunningRight) {
 }
 
 TEST(PoliceChase, AStopMarkerHaltsItStopsTheFogsAndRemovesItASecondLater) {
-    PoliceLevel level(2, {-10, 0, 0}, {-30, HackerLevel::kStandY, 0},
-                      [](Scene& s, PoliceParts&) { HackerLevel::box(s, tags::polis_dur, {0, 2}, {0.5f, 4}, true); });
+    PoliceLevel level(2, {-10, 0, 0}, {-30, HackerLevel::kStandY, 0}, [](Scene& s, PoliceParts&) {
+        HackerLevel::box(s, tags::polis_dur, {0, 2}, {0.5f, 4}, true);
+    });
     level.callPolice();
     Ref<polis_script> chaser = level.chase.chaser;
     ASSERT_TRUE(level.game.stepUntil([&] { return chaser->state() == polis_script::Stop; }, 200, kStep));
@@ -52,7 +53,8 @@ TEST(PoliceChase, JumpsAtSpikesAndMarkersAndLandsRunning) {
     for (std::string_view trigger : {tags::diken, tags::p_zipla}) {
         SCOPED_TRACE(trigger);
         PoliceLevel level(2, {-10, 0, 0}, {-30, HackerLevel::kStandY, 0}, [trigger](Scene& s, PoliceParts&) {
-            HackerLevel::box(s, trigger, {-4, trigger == tags::diken ? 0.25f : 2.0f}, {0.5f, trigger == tags::diken ? 0.5f : 4.0f}, true);
+            HackerLevel::box(s, trigger, {-4, trigger == tags::diken ? 0.25f : 2.0f},
+                             {0.5f, trigger == tags::diken ? 0.5f : 4.0f}, true);
         });
         level.callPolice();
         polis_script& chaser = level.chaser();

@@ -28,8 +28,10 @@ TEST_P(Walking, MovesItsPositionByTheStepAndKeepsItsHeight) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWalker, Walking,
                          ::testing::Values(WalkCase{WalkerKind::Robo, 0.1f}, WalkCase{WalkerKind::Kupadam, -0.1f},
-                                           WalkCase{WalkerKind::Toprakadam, -0.1f}, WalkCase{WalkerKind::Uzayli, -0.16f},
-                                           WalkCase{WalkerKind::Yesilcanavar, -0.1f}, WalkCase{WalkerKind::Etyiyen, 0}));
+                                           WalkCase{WalkerKind::Toprakadam, -0.1f},
+                                           WalkCase{WalkerKind::Uzayli, -0.16f},
+                                           WalkCase{WalkerKind::Yesilcanavar, -0.1f},
+                                           WalkCase{WalkerKind::Etyiyen, 0}));
 
 struct TurnCase {
     WalkerKind kind;
@@ -80,7 +82,8 @@ struct RobotAtMarker {
     explicit RobotAtMarker(int attackFrames = 4)
         : level([&](Scene& s, hacker_script& h) {
               robot = dynamic_cast<robo_script*>(&EnemyLevel::walker(s, h, WalkerKind::Robo, 20));
-              robot->saldirianimlist.sprites.resize(static_cast<std::size_t>(attackFrames), Sprite{"enemy/robo/attack/0"});
+              robot->saldirianimlist.sprites.resize(static_cast<std::size_t>(attackFrames),
+                                                    Sprite{"enemy/robo/attack/0"});
               EnemyLevel::turnMarker(s, 23);
           }) {}
     // Steps until the pause starts; then counts the steps until it walks again.
@@ -217,7 +220,8 @@ TEST(KupadamAttackSignal, ATouchInTheStepOfTheKillDoesNotRevive) {
         float toucherHeight;  // above the feet: 1.575 is where head and body meet
         bool shock;
     };
-    for (const Case c : {Case{"stomp on head and body", 1.575f, false}, Case{"shock and touch on the body", 0.8f, true}}) {
+    for (const Case c :
+         {Case{"stomp on head and body", 1.575f, false}, Case{"shock and touch on the body", 0.8f, true}}) {
         Ref<kupadam> enemy;
         EnemyLevel level([&](Scene& s, hacker_script& h) {
             enemy = dynamic_cast<kupadam*>(&EnemyLevel::walker(s, h, WalkerKind::Kupadam, 20));

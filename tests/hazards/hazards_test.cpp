@@ -60,8 +60,7 @@ TEST(Spikes, AnArmedSpikeIgnoresEverythingButThePolice) {
 
 // A launcher 6 above the ground at x = 20, far from the hacker.
 struct Launcher {
-    Launcher()
-        : level(2, [&](Scene& s) { launcher = buildSpikeLauncher(s, {20, 6, 0}); }) {}
+    Launcher() : level(2, [&](Scene& s) { launcher = buildSpikeLauncher(s, {20, 6, 0}); }) {}
     // New falling spikes seen in this frame.
     std::vector<Object*> fresh() {
         std::vector<Object*> out;

@@ -11,7 +11,8 @@ constexpr float kStep = 0.02f;
 
 // A mover in open space (no ground, no hacker), stepped in whole fixed steps.
 struct Route {
-    Route(MoverKind moverKind, Vec3 from, std::vector<Vec3> route) : kind(moverKind), start(from), waypoints(std::move(route)) {
+    Route(MoverKind moverKind, Vec3 from, std::vector<Vec3> route)
+        : kind(moverKind), start(from), waypoints(std::move(route)) {
         mover = buildMover(game.scene(), kind, start, waypoints);
         game.ready();
     }

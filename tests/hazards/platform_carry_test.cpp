@@ -17,13 +17,12 @@ constexpr float kPlatformTop = 0.375f;  // half the platform's and the lift's he
 // The hacker standing on a mover at `at` whose route is `route`, far above the ground.
 struct Riding {
     Riding(MoverKind kind, Vec3 at, std::vector<Vec3> route)
-        : level(
-              2,
-              [&, kind, at, route](Scene& s) {
-                  mover = buildMover(s, kind, at, route);
-                  connectMover(*mover, s.findWithTag(tags::hacker)->get<hacker_script>());
-              },
-              {at.x, at.y + kPlatformTop + HackerLevel::kStandY + 0.05f, 0}) {}
+        : level(2,
+                [&, kind, at, route](Scene& s) {
+                    mover = buildMover(s, kind, at, route);
+                    connectMover(*mover, s.findWithTag(tags::hacker)->get<hacker_script>());
+                },
+                {at.x, at.y + kPlatformTop + HackerLevel::kStandY + 0.05f, 0}) {}
     // Steps until the hacker stands on the mover; where it stands, relative to the mover.
     Vec2 land() {
         EXPECT_TRUE(level.settle());

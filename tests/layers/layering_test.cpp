@@ -163,10 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "(\"platform/store/file_system.h\")"},
         IncludeCase{"runs/a.cpp", "#include \"app/command_line.h\"\n",
                     "src/runs/a.cpp:1: runs may not include app (\"app/command_line.h\")"},
-        IncludeCase{"content/art/a.h", "#include \"content/a.h\"\n", "src/content/art/a.h:1: \"content/a.h\" is in no layer"},
+        IncludeCase{"content/art/a.h", "#include \"content/a.h\"\n",
+                    "src/content/art/a.h:1: \"content/a.h\" is in no layer"},
         IncludeCase{"content/a.h", "", "src/content/a.h: the folder is not a layer of the layering test"},
-        IncludeCase{"app/main.cpp", "#include <SDL.h>\n#include \"runs/soak_run.h\"\n#include \"platform/sdl/window.h\"\n",
-                    ""}));
+        IncludeCase{"app/main.cpp",
+                    "#include <SDL.h>\n#include \"runs/soak_run.h\"\n#include \"platform/sdl/window.h\"\n", ""}));
 
 TEST(Layering, EveryFileUnderSrcIncludesOnlyWhatItsLayerMaySee) {
     const fs::path src = fs::path(SPARKRUN_SOURCE_DIR) / "src";

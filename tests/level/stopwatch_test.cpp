@@ -66,47 +66,43 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{Kind::Spring, 6, "1:29", false, 1},      // 89.4
                       LabelCase{Kind::Spring, 204, "1:10", false, 1},    // 69.6
                       LabelCase{Kind::Spring, 206, "1:09", false, 1},    // 69.4
-                      LabelCase{Kind::Spring, 250, "1:05", false, 1},
-                      LabelCase{Kind::Spring, 290, "1:01", false, 1},
-                      LabelCase{Kind::Spring, 297, "1:00", false, 1},    // 60.3
-                      LabelCase{Kind::Spring, 304, "1:00", false, 1},    // 59.6
-                      LabelCase{Kind::Spring, 306, "0:59", false, 1},    // 59.4
-                      LabelCase{Kind::Spring, 804, "0:10", false, 1},    // 9.6
-                      LabelCase{Kind::Spring, 806, "0:09", true, 1},     // 9.4
+                      LabelCase{Kind::Spring, 250, "1:05", false, 1}, LabelCase{Kind::Spring, 290, "1:01", false, 1},
+                      LabelCase{Kind::Spring, 297, "1:00", false, 1},  // 60.3
+                      LabelCase{Kind::Spring, 304, "1:00", false, 1},  // 59.6
+                      LabelCase{Kind::Spring, 306, "0:59", false, 1},  // 59.4
+                      LabelCase{Kind::Spring, 804, "0:10", false, 1},  // 9.6
+                      LabelCase{Kind::Spring, 806, "0:09", true, 1},   // 9.4
                       LabelCase{Kind::Spring, 850, "0:05", true, 1},
-                      LabelCase{Kind::Spring, 894, "0:01", true, 1},     // 0.6
-                      LabelCase{Kind::Spring, 896, "0:00", true, 0},     // 0.4
-                      LabelCase{Kind::Spring, 904, "0:00", true, 0},     // -0.4 rounds to 0, not written again
-                      LabelCase{Kind::Spring, 906, "0:00", true, -1},    // -0.6: each further second costs one
+                      LabelCase{Kind::Spring, 894, "0:01", true, 1},   // 0.6
+                      LabelCase{Kind::Spring, 896, "0:00", true, 0},   // 0.4
+                      LabelCase{Kind::Spring, 904, "0:00", true, 0},   // -0.4 rounds to 0, not written again
+                      LabelCase{Kind::Spring, 906, "0:00", true, -1},  // -0.6: each further second costs one
                       LabelCase{Kind::Spring, 916, "0:00", true, -2}));
 
 INSTANTIATE_TEST_SUITE_P(
     Autumn, StopwatchLabel,
     ::testing::Values(LabelCase{Kind::Autumn, 4, kSceneText, false, 1},  // 119.6: 120 is never written
-                      LabelCase{Kind::Autumn, 6, "1:59", false, 1},
-                      LabelCase{Kind::Autumn, 506, "1:09", false, 1},
-                      LabelCase{Kind::Autumn, 596, "1:00", false, 1},    // 60.4
-                      LabelCase{Kind::Autumn, 604, "1:00", false, 1},    // 59.6
-                      LabelCase{Kind::Autumn, 606, "0:59", false, 1},
-                      LabelCase{Kind::Autumn, 1106, "0:09", true, 1},
+                      LabelCase{Kind::Autumn, 6, "1:59", false, 1}, LabelCase{Kind::Autumn, 506, "1:09", false, 1},
+                      LabelCase{Kind::Autumn, 596, "1:00", false, 1},  // 60.4
+                      LabelCase{Kind::Autumn, 604, "1:00", false, 1},  // 59.6
+                      LabelCase{Kind::Autumn, 606, "0:59", false, 1}, LabelCase{Kind::Autumn, 1106, "0:09", true, 1},
                       LabelCase{Kind::Autumn, 1196, "0:00", true, 0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Winter, StopwatchLabel,
-    ::testing::Values(LabelCase{Kind::Winter, 6, "2:29", false, 1},
-                      LabelCase{Kind::Winter, 196, "2:10", false, 1},    // 130.4
-                      LabelCase{Kind::Winter, 206, "2:09", false, 1},    // 129.4
-                      LabelCase{Kind::Winter, 250, "2:05", false, 1},
-                      LabelCase{Kind::Winter, 296, "2:00", false, 1},    // 120.4
-                      LabelCase{Kind::Winter, 304, "2:00", false, 1},    // 119.6
-                      LabelCase{Kind::Winter, 306, "1:59", false, 1},    // 119.4
-                      LabelCase{Kind::Winter, 796, "1:10", false, 1},    // 70.4
-                      LabelCase{Kind::Winter, 806, "1:09", false, 1},    // 69.4
-                      LabelCase{Kind::Winter, 904, "1:00", false, 1},    // 59.6
-                      LabelCase{Kind::Winter, 906, "0:59", false, 1},
-                      LabelCase{Kind::Winter, 1450, "0:05", true, 1},
-                      LabelCase{Kind::Winter, 1494, "0:01", true, 1},
-                      LabelCase{Kind::Winter, 1496, "0:00", true, 0}));
+INSTANTIATE_TEST_SUITE_P(Winter, StopwatchLabel,
+                         ::testing::Values(LabelCase{Kind::Winter, 6, "2:29", false, 1},
+                                           LabelCase{Kind::Winter, 196, "2:10", false, 1},  // 130.4
+                                           LabelCase{Kind::Winter, 206, "2:09", false, 1},  // 129.4
+                                           LabelCase{Kind::Winter, 250, "2:05", false, 1},
+                                           LabelCase{Kind::Winter, 296, "2:00", false, 1},  // 120.4
+                                           LabelCase{Kind::Winter, 304, "2:00", false, 1},  // 119.6
+                                           LabelCase{Kind::Winter, 306, "1:59", false, 1},  // 119.4
+                                           LabelCase{Kind::Winter, 796, "1:10", false, 1},  // 70.4
+                                           LabelCase{Kind::Winter, 806, "1:09", false, 1},  // 69.4
+                                           LabelCase{Kind::Winter, 904, "1:00", false, 1},  // 59.6
+                                           LabelCase{Kind::Winter, 906, "0:59", false, 1},
+                                           LabelCase{Kind::Winter, 1450, "0:05", true, 1},
+                                           LabelCase{Kind::Winter, 1494, "0:01", true, 1},
+                                           LabelCase{Kind::Winter, 1496, "0:00", true, 0}));
 
 TEST(Stopwatch, TheMinuteMarksHoldTheLastValueSoTheyAreWrittenEveryFrame) {
     StopwatchRig rig(Kind::Winter);

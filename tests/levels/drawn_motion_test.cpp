@@ -7,10 +7,10 @@
 #include "content/prefabs/game_prefabs.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/level_scenes.h"
-#include "runs/run_report.h"
 #include "core/tags.h"
 #include "harness/test_game.h"
 #include "platform/replay.h"
+#include "runs/run_report.h"
 
 namespace sr {
 namespace {
@@ -48,7 +48,8 @@ TEST(DrawnMotion, NoRunningFrameRepeatsTheHackersOrTheCamerasDrawnPosition) {
         // The middle frame of five is a running one when the game moved the hacker the same
         // way by a running step or more both before and after it.
         const float before = recent[2].x - recent[0].x, after = recent[4].x - recent[2].x;
-        if (before * after <= 0 || std::fabs(before) < 0.1f || std::fabs(after) < 0.1f || std::fabs(before) > 1) continue;
+        if (before * after <= 0 || std::fabs(before) < 0.1f || std::fabs(after) < 0.1f || std::fabs(before) > 1)
+            continue;
         ++running;
         repeated += recent[2].drawn.x == recent[1].drawn.x && recent[2].drawn.y == recent[1].drawn.y;
         cameraRepeated += recent[2].cameraDrawn.x == recent[1].cameraDrawn.x;

@@ -59,7 +59,8 @@ std::map<std::string, Seen> fireworksSeen(int level) {
             const float w = static_cast<float>(image->width) * drawer->unitsPerPixel * scale.x / 2;
             const float h = static_cast<float>(image->height) * drawer->unitsPerPixel * scale.y / 2;
             const Vec2 at = o->drawnPosition() - view;
-            const bool in = at.x - w >= -halfWidth && at.x + w <= halfWidth && at.y - h >= -halfHeight && at.y + h <= halfHeight;
+            const bool in =
+                at.x - w >= -halfWidth && at.x + w <= halfWidth && at.y - h >= -halfHeight && at.y + h <= halfHeight;
             Seen& s = seen[o->name + " #" + std::to_string(o->id())];
             if (burst && s.inside + s.outside == kBurstWatched) continue;
             (in ? s.inside : s.outside) += 1;

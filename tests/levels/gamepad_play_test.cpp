@@ -11,8 +11,8 @@
 #include "core/tags.h"
 #include "harness/test_game.h"
 #include "platform/replay.h"
-#include "platform/ui.h"
 #include "platform/sdl/window.h"
+#include "platform/ui.h"
 
 namespace sr {
 namespace {

@@ -31,7 +31,8 @@ TEST(MenuToLevelTwo, StartLevelButtonAndTheCompletionPanelsNextButton) {
     LevelScenes levels(defaultLevelFolder(), gamePrefabs());
     test::TestGame t(0, gameScenes(levels));
     auto tapOnScreen = [&](const std::string& name) {
-        ASSERT_TRUE(t.stepUntil([&] { return findButton(t.scene(), name) != nullptr; }, 300)) << name << " never showed";
+        ASSERT_TRUE(t.stepUntil([&] { return findButton(t.scene(), name) != nullptr; }, 300))
+            << name << " never showed";
         Button& b = *findButton(t.scene(), name);
         b.press();
         b.release();

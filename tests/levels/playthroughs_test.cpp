@@ -46,12 +46,14 @@ struct Playthrough {
 };
 
 Playthrough play(int level) {
-    const fs::path prefs = fs::path(::testing::TempDir()) / ("playthrough-" + std::to_string(level) + "-" + std::to_string(::getpid()));
+    const fs::path prefs =
+        fs::path(::testing::TempDir()) / ("playthrough-" + std::to_string(level) + "-" + std::to_string(::getpid()));
     fs::remove_all(prefs);
     Playthrough p;
     p.run = test::runGame("--headless --prefs " + prefs.string() + " --replay " + replayFile(level));
     std::smatch m;
-    if (std::regex_search(p.run.output, m, std::regex(R"(summary: scene (\d+) outcome (\w+) frames \d+ gold (-?\d+) stars (\d+))"))) {
+    if (std::regex_search(p.run.output, m,
+                          std::regex(R"(summary: scene (\d+) outcome (\w+) frames \d+ gold (-?\d+) stars (\d+))"))) {
         p.scene = std::stoi(m[1]);
         p.outcome = m[2];
         p.gold = std::stoi(m[3]);

@@ -31,12 +31,14 @@ Wav readWav(const fs::path& file) {
     if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(36, 4, "data") != 0) return w;
     auto word = [&](std::size_t at, int size) {
         std::uint32_t v = 0;
-        for (int i = size - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+        for (int i = size - 1; i >= 0; --i)
+            v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
         return v;
     };
     w.channels = static_cast<int>(word(22, 2));
     w.rate = static_cast<int>(word(24, 4));
-    for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) w.samples.push_back(static_cast<std::int16_t>(word(at, 2)));
+    for (std::size_t at = 44; at + 1 < bytes.size(); at += 2)
+        w.samples.push_back(static_cast<std::int16_t>(word(at, 2)));
     return w;
 }
 
@@ -47,7 +49,8 @@ class SoundMix : public ::testing::TestWithParam<int> {};
 // reaches full scale, and the loudest moment stays below -1 dBFS.
 TEST_P(SoundMix, PlaythroughNeverClips) {
     const int level = GetParam();
-    const fs::path scratch = fs::path(::testing::TempDir()) / ("mix-" + std::to_string(level) + "-" + std::to_string(::getpid()));
+    const fs::path scratch =
+        fs::path(::testing::TempDir()) / ("mix-" + std::to_string(level) + "-" + std::to_string(::getpid()));
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     char replay[16];

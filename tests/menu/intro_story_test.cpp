@@ -1,6 +1,6 @@
 #include "menu/anims.h"
-#include "platform/ui_layout.h"
 #include "menu_fixture.h"
+#include "platform/ui_layout.h"
 
 namespace sr::test {
 namespace {

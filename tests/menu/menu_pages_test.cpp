@@ -27,10 +27,9 @@ protected:
 TEST_F(MenuPages, EachButtonShowsOnePageAndHidesTheOneItCameFrom) {
     t.step();
     const std::pair<const char*, const char*> walk[] = {
-        {"start", "ilkbahar"},       {"spring_next", "sonbahar"}, {"autumn_next", "kis"},
-        {"winter_back", "sonbahar"}, {"autumn_back", "ilkbahar"}, {"spring_back", "anamenu"},
-        {"options", "option"},       {"options_back", "anamenu"}, {"about", "about"},
-        {"about_back", "anamenu"},   {"market", "marketUI"},      {"market_back", "anamenu"},
+        {"start", "ilkbahar"},       {"spring_next", "sonbahar"}, {"autumn_next", "kis"}, {"winter_back", "sonbahar"},
+        {"autumn_back", "ilkbahar"}, {"spring_back", "anamenu"},  {"options", "option"},  {"options_back", "anamenu"},
+        {"about", "about"},          {"about_back", "anamenu"},   {"market", "marketUI"}, {"market_back", "anamenu"},
     };
     EXPECT_STREQ(shownPage(), "anamenu");
     for (const auto& [buttonName, page] : walk) {

@@ -47,8 +47,8 @@ TEST_F(MenuSetup, SavedKeysAreNeverReset) {
 struct Unlocking {
     std::int32_t levelsayisi;
     std::optional<std::int32_t> bitti;
-    int playable;     // levels 1 to this can be pressed
-    int ticked;       // levels 1 to this carry the ordinary tick
+    int playable;  // levels 1 to this can be pressed
+    int ticked;    // levels 1 to this carry the ordinary tick
     bool specialMark;
 };
 
@@ -69,12 +69,10 @@ TEST_P(MenuUnlocking, ButtonsLocksTicksAndTheSpecialMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, MenuUnlocking,
-                         ::testing::Values(Unlocking{5, {}, 5, 4, false},
-                                           Unlocking{30, {}, 30, 29, false},
+                         ::testing::Values(Unlocking{5, {}, 5, 4, false}, Unlocking{30, {}, 30, 29, false},
                                            Unlocking{31, 1, 30, 29, true},
                                            // Without the finished flag the last level gets the plain tick.
-                                           Unlocking{31, {}, 30, 30, false},
-                                           Unlocking{0, {}, 0, 0, false},
+                                           Unlocking{31, {}, 30, 30, false}, Unlocking{0, {}, 0, 0, false},
                                            Unlocking{1000, {}, 30, 30, false},
                                            // A tampered count at the lowest value must not wrap round.
                                            Unlocking{std::numeric_limits<std::int32_t>::min(), {}, 0, 0, false}));

@@ -31,7 +31,7 @@ TEST_F(MenuStars, EachSeasonPageHoldsThreeEmptyStarsPerLevel) {
 TEST_F(MenuStars, StoredCountsFillTheFirstImagesOfTheirLevel) {
     t.prefs.set("yildiz1", 3);
     t.prefs.set("yildiz2", 1);
-    t.prefs.set("yildiz7", 4);   // out of range: none
+    t.prefs.set("yildiz7", 4);  // out of range: none
     t.prefs.set("yildiz10", 2);
     t.prefs.set("yildiz12", 2);
     t.prefs.set("yildiz13", -1);  // out of range: none

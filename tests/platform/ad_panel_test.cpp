@@ -13,7 +13,10 @@ struct RecordingListener : AdListener {
     void adShowStarted(const std::string& unit) override { heard.push_back("started " + unit); }
     void adShowFailed(const std::string& unit, const std::string&) override { heard.push_back("failed " + unit); }
     void adShowCompleted(const std::string& unit, AdShowResult result) override {
-        heard.push_back((result == AdShowResult::Completed ? "completed " : result == AdShowResult::Skipped ? "skipped " : "unknown ") + unit);
+        heard.push_back((result == AdShowResult::Completed ? "completed "
+                         : result == AdShowResult::Skipped ? "skipped "
+                                                           : "unknown ") +
+                        unit);
     }
 };
 
@@ -48,8 +51,9 @@ TEST_F(AdPanelTest, TheSkipButtonSkipsAndTheNextAdCountsAfresh) {
     panel.advance(3);
     EXPECT_TRUE(panel.open());
     panel.skip();
-    EXPECT_EQ(listener.heard, (std::vector<std::string>{"started Interstitial_Android", "skipped Interstitial_Android",
-                                                        "started Interstitial_Android", "skipped Interstitial_Android"}));
+    EXPECT_EQ(listener.heard,
+              (std::vector<std::string>{"started Interstitial_Android", "skipped Interstitial_Android",
+                                        "started Interstitial_Android", "skipped Interstitial_Android"}));
 }
 
 TEST_F(AdPanelTest, AFailingAdNeverOpensThePanelAndReportsTheFailure) {

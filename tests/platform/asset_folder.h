@@ -14,9 +14,8 @@ class AssetFolder {
 public:
     AssetFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("sparkrun-assets-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                 std::to_string(::getpid()));
+        root_ = std::filesystem::temp_directory_path() / ("sparkrun-assets-" + std::string(info->test_suite_name()) +
+                                                          "-" + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         write("art/palette.txt", "palette\nk 000000\nw ffffff\n");
         write("art/things.txt", "sprite dot/0\nkw\nwk\n");

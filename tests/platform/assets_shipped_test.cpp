@@ -164,7 +164,9 @@ TEST(ShippedAssets, SoundsKeepToTheLoudnessOfTheirGroup) {
     for (const std::string& name : shipped().soundNames()) {
         const SoundSamples& sound = *shipped().sound(name);
         const double loudest = decibels(levelsOf(sound.samples, AssetLibrary::kSampleRate).loudest);
-        const auto [low, high] = sound.music ? std::pair{-15.0, -11.0} : beds.count(name) ? std::pair{-20.0, -10.0} : std::pair{-14.0, -8.0};
+        const auto [low, high] = sound.music        ? std::pair{-15.0, -11.0}
+                                 : beds.count(name) ? std::pair{-20.0, -10.0}
+                                                    : std::pair{-14.0, -8.0};
         EXPECT_GE(loudest, low) << name;
         EXPECT_LE(loudest, high) << name;
     }

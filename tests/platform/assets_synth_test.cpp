@@ -57,8 +57,8 @@ TEST(Synth, NoteNamesGiveEqualTemperedPitches) {
 }
 
 TEST(Synth, EffectHasItsLengthPitchAndEnvelope) {
-    const Mono s = readOne(
-        "effect beep\nwave square\nlength 0.5\npitch 441 441\nenvelope 0.01 0.01 1 0.1\nvolume 0.5\n", "beep");
+    const Mono s =
+        readOne("effect beep\nwave square\nlength 0.5\npitch 441 441\nenvelope 0.01 0.01 1 0.1\nvolume 0.5\n", "beep");
     ASSERT_EQ(s.samples.size(), static_cast<std::size_t>(0.5 * kRate));
     EXPECT_FALSE(s.loops);
     EXPECT_NEAR(pitchOf(s.samples, 4410, 17640), 441, 2);
@@ -75,8 +75,8 @@ TEST(Synth, PitchGlidesFromStartToEnd) {
 }
 
 TEST(Synth, LayersMixAndTheLongestSetsTheLength) {
-    const Mono s = readOne(
-        "effect two\nlength 0.1\npitch 300 300\nlayer\nwave noise\nlength 0.3\npitch 4000 4000\n", "two");
+    const Mono s =
+        readOne("effect two\nlength 0.1\npitch 300 300\nlayer\nwave noise\nlength 0.3\npitch 4000 4000\n", "two");
     EXPECT_EQ(s.samples.size(), static_cast<std::size_t>(std::ceil(0.3 * kRate)));
 }
 
@@ -114,7 +114,8 @@ TEST(Music, LoopingPieceWrapsItsTailToTheStart) {
 // A sound is synthesised when first asked for: on a worker thread through soundReady(), which
 // a move of the library (as load() returns it) must not disturb, or at once through sound().
 TEST(Music, SoundSynthesisedOnAWorkerIsTheOneSynthesisedAtOnce) {
-    const AssetText text("test.txt", "music m\ntempo 240\ntrack a\nwave saw\nnotes C4 E4 G4 C5\neffect e\nlength 0.1\npitch 300 300\n");
+    const AssetText text(
+        "test.txt", "music m\ntempo 240\ntrack a\nwave saw\nnotes C4 E4 G4 C5\neffect e\nlength 0.1\npitch 300 300\n");
     AssetLibrary worker, atOnce;
     readSounds(text, worker);
     readSounds(text, atOnce);
@@ -123,7 +124,8 @@ TEST(Music, SoundSynthesisedOnAWorkerIsTheOneSynthesisedAtOnce) {
     const AssetLibrary moved = std::move(worker);
     for (const char* name : {"m", "e"}) {
         SCOPED_TRACE(name);
-        for (int i = 0; i < 1000 && !moved.soundReady(name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i < 1000 && !moved.soundReady(name); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_TRUE(moved.soundReady(name));
         EXPECT_EQ(moved.sound(name)->samples, atOnce.sound(name)->samples);
     }
@@ -155,8 +157,10 @@ TEST(Music, TracksArePannedBetweenTheSpeakers) {
 
 // A layer's start delays it within the effect, and the effect lasts until its last layer ends.
 TEST(Synth, LayerStartsWhereItsStartPutsIt) {
-    const Mono s = readOne("effect two\nlength 0.1\npitch 300 300\nlayer\nstart 0.25\nlength 0.1\npitch 600 600\n", "two");
-    ASSERT_EQ(s.samples.size(), static_cast<std::size_t>(std::lround(0.25 * kRate)) + static_cast<std::size_t>(0.1 * kRate));
+    const Mono s =
+        readOne("effect two\nlength 0.1\npitch 300 300\nlayer\nstart 0.25\nlength 0.1\npitch 600 600\n", "two");
+    ASSERT_EQ(s.samples.size(),
+              static_cast<std::size_t>(std::lround(0.25 * kRate)) + static_cast<std::size_t>(0.1 * kRate));
     auto loudest = [&](double from, double to) {
         float peak = 0;
         for (auto i = static_cast<std::size_t>(from * kRate); i < static_cast<std::size_t>(to * kRate); ++i)
@@ -166,7 +170,8 @@ TEST(Synth, LayerStartsWhereItsStartPutsIt) {
     EXPECT_GT(loudest(0, 0.09), 0.1f);
     EXPECT_EQ(loudest(0.11, 0.25), 0);
     EXPECT_GT(loudest(0.26, 0.34), 0.1f);
-    EXPECT_NEAR(pitchOf(s.samples, static_cast<std::size_t>(0.26 * kRate), static_cast<std::size_t>(0.34 * kRate)), 600, 30);
+    EXPECT_NEAR(pitchOf(s.samples, static_cast<std::size_t>(0.26 * kRate), static_cast<std::size_t>(0.34 * kRate)), 600,
+                30);
 }
 
 // Crackle is sparks, about its pitch of them a second, each a click that is over in a few
@@ -220,19 +225,18 @@ TEST(Synth, HighSquareAndSawNotesDoNotAlias) {
         const char* hz;
         double plainShare;  // of the energy above 16 kHz, measured on the plain waves
     };
-    for (const Case c : {Case{"square", "2093", 0.0267}, Case{"square", "4699", 0.0463},
-                         Case{"saw", "2093", 0.0436}}) {
+    for (const Case c : {Case{"square", "2093", 0.0267}, Case{"square", "4699", 0.0463}, Case{"saw", "2093", 0.0436}}) {
         const Mono s = readOne(std::string("effect hi\nwave ") + c.wave + "\nlength 0.3\npitch " + c.hz + " " + c.hz +
-                                           "\nenvelope 0.001 0.001 1 0.001\n",
-                                       "hi");
+                                   "\nenvelope 0.001 0.001 1 0.001\n",
+                               "hi");
         EXPECT_LT(shareAbove(s.samples, 2000, 4096, 16000), c.plainShare / 4) << c.wave << " " << c.hz;
     }
 }
 
 // A thin square wave carries no offset: its mean is zero, so it starts and stops without a thump.
 TEST(Synth, ThinSquareWaveHasNoOffset) {
-    const Mono s =
-        readOne("effect thin\nwave square\nduty 0.125\nlength 1\npitch 441 441\nenvelope 0.001 0.001 1 0.001\n", "thin");
+    const Mono s = readOne(
+        "effect thin\nwave square\nduty 0.125\nlength 1\npitch 441 441\nenvelope 0.001 0.001 1 0.001\n", "thin");
     double sum = 0;
     for (std::size_t i = 0; i < 44100; ++i) sum += s.samples[i];
     EXPECT_NEAR(sum / 44100, 0, 0.01);

@@ -18,7 +18,8 @@ namespace {
 SoundSamples tone(float seconds, float level = 0.5f) {
     std::vector<float> mono;
     const int n = static_cast<int>(seconds * AssetLibrary::kSampleRate);
-    for (int i = 0; i < n; ++i) mono.push_back(level * std::sin(2 * 3.14159265f * 440 * static_cast<float>(i) / AssetLibrary::kSampleRate));
+    for (int i = 0; i < n; ++i)
+        mono.push_back(level * std::sin(2 * 3.14159265f * 440 * static_cast<float>(i) / AssetLibrary::kSampleRate));
     return stereoSamples(mono, false);
 }
 
@@ -117,11 +118,11 @@ TEST_F(AudioMixerTest, InactiveOrDestroyedSourcesFallSilent) {
 // it is, from the beginning, and sync() never waits for it.
 TEST_F(AudioMixerTest, PieceStillBeingSynthesisedStartsOnceReady) {
     assets.addSound("slow", AssetLibrary::SoundRender([](std::stop_token) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        SoundSamples s = tone(1);
-        s.loops = true;
-        return s;
-    }));
+                        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                        SoundSamples s = tone(1);
+                        s.loops = true;
+                        return s;
+                    }));
     AudioSource& s = source("slow");
     s.play();
     const auto start = std::chrono::steady_clock::now();
@@ -154,7 +155,8 @@ TEST(AudioMixer, WhatPlaysReachesTheDevice) {
     for (float volume : {1.0f, 0.0f}) {
         SCOPED_TRACE(volume);
         // One file per process: several builds may run this test at once.
-        const auto file = std::filesystem::temp_directory_path() / ("sparkrun_audio_test_" + std::to_string(getpid()) + ".raw");
+        const auto file =
+            std::filesystem::temp_directory_path() / ("sparkrun_audio_test_" + std::to_string(getpid()) + ".raw");
         std::filesystem::remove(file);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
@@ -252,7 +254,8 @@ protected:
 
 float peakOf(const std::vector<std::int16_t>& stereo, int channel) {
     int peak = 0;
-    for (std::size_t i = static_cast<std::size_t>(channel); i < stereo.size(); i += 2) peak = std::max(peak, std::abs(stereo[i] + 0));
+    for (std::size_t i = static_cast<std::size_t>(channel); i < stereo.size(); i += 2)
+        peak = std::max(peak, std::abs(stereo[i] + 0));
     return static_cast<float>(peak) / 32768;
 }
 

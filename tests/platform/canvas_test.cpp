@@ -15,9 +15,8 @@ TEST(Canvas, FitsEveryWindowWithBarsAndPrefersWholeScales) {
         Rect expected;
     };
     const Case cases[] = {
-        {1280, 720, {0, 0, 1280, 720}},
-        {2560, 1440, {0, 0, 2560, 1440}},
-        {1920, 1080, {0, 0, 1920, 1080}},   // 1.5: no whole scale comes close
+        {1280, 720, {0, 0, 1280, 720}},     {2560, 1440, {0, 0, 2560, 1440}},
+        {1920, 1080, {0, 0, 1920, 1080}},    // 1.5: no whole scale comes close
         {2400, 1080, {240, 0, 1920, 1080}},  // a wide phone: bars left and right
         {1024, 768, {0, 96, 1024, 576}},     // 4:3: bars above and below
         {1400, 800, {60, 40, 1280, 720}},    // scale 1 keeps over 90% of the fit
@@ -58,7 +57,9 @@ TEST(Canvas, HitTestingHoldsUnderTwoAspectRatios) {
     for (auto [w, h] : {std::pair{2400, 1080}, {1024, 768}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         const Rect fit = fitCanvas(w, h);
-        auto toWindow = [&](Vec2 c) { return Vec2{fit.x + c.x * fit.w / kCanvasWidth, fit.y + c.y * fit.h / kCanvasHeight}; };
+        auto toWindow = [&](Vec2 c) {
+            return Vec2{fit.x + c.x * fit.w / kCanvasWidth, fit.y + c.y * fit.h / kCanvasHeight};
+        };
         auto hit = [&](Vec2 windowPoint) { return buttonAt(game.scene(), windowToCanvas(fit, windowPoint)); };
 
         EXPECT_EQ(hit(toWindow({100, 620})), left.button);

@@ -8,7 +8,9 @@ namespace {
 class Counter : public Behaviour {
 public:
     int calls = 0;
-    Counter() { expose("tick", [this] { ++calls; }); }
+    Counter() {
+        expose("tick", [this] { ++calls; });
+    }
 };
 
 TEST(DelayedCalls, RunAfterTheDelayInScaledTime) {

@@ -13,9 +13,14 @@ namespace {
 
 TEST(DesktopDevice, OpensOnlyPlainWebAddresses) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.org/profile", true}, {"http://example.org", true}, {"https://", false},
-        {"file:///etc/passwd", false},         {"javascript:alert(1)", false}, {"https://example.org/a b", false},
-        {"https://example.org/\n", false},     {"", false},
+        {"https://example.org/profile", true},
+        {"http://example.org", true},
+        {"https://", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n", false},
+        {"", false},
     };
     for (auto [url, ok] : cases) EXPECT_EQ(DesktopDevice::isWebAddress(url), ok) << url;
 

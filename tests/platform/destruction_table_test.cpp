@@ -29,8 +29,8 @@ enum class When {
     DelayedCall,
     DelayedDestroy,
     LoadTask,
-    BeginAndPersist,     // two requests in one step: the begin and the persist of the landing
-    EndOfADestruction,   // the end that a bystander's destruction of the ground fires
+    BeginAndPersist,    // two requests in one step: the begin and the persist of the landing
+    EndOfADestruction,  // the end that a bystander's destruction of the ground fires
 };
 enum class Whom { Itself, TheOther, Both, AThird };
 // What the handler does to the victim right after asking for its destruction.
@@ -387,14 +387,17 @@ const Row kRows[] = {
     {"BeginTheOtherAndHangAChildOnIt", When::Begin, Whom::TheOther, Actor::Runner, Then::HangAChildOnIt},
     {"BeginItselfAndAddACollider", When::Begin, Whom::Itself, Actor::Runner, Then::AddACollider},
     {"EndOfADestructionHangAChildOnIt", When::EndOfADestruction, Whom::TheOther, Actor::Runner, Then::HangAChildOnIt},
-    {"EndOfADestructionRemoveItsCollider", When::EndOfADestruction, Whom::TheOther, Actor::Runner, Then::RemoveItsCollider},
+    {"EndOfADestructionRemoveItsCollider", When::EndOfADestruction, Whom::TheOther, Actor::Runner,
+     Then::RemoveItsCollider},
     {"EndOfADestructionAddACollider", When::EndOfADestruction, Whom::TheOther, Actor::Runner, Then::AddACollider},
 };
 
 // 1/62 s leaves some frames without a fixed step; 1/25 s gives some frames two.
-INSTANTIATE_TEST_SUITE_P(Rows, DestructionTable, ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Values(1.0f / 62, 1.0f / 25)),
+INSTANTIATE_TEST_SUITE_P(Rows, DestructionTable,
+                         ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Values(1.0f / 62, 1.0f / 25)),
                          [](const auto& test) {
-                             return std::string(std::get<0>(test.param).name) + (std::get<1>(test.param) > 0.03f ? "_25fps" : "_62fps");
+                             return std::string(std::get<0>(test.param).name) +
+                                    (std::get<1>(test.param) > 0.03f ? "_25fps" : "_62fps");
                          });
 
 }  // namespace

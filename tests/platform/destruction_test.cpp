@@ -31,7 +31,7 @@ TEST(Destruction, DuringAPassNeverSkipsAnotherObjectsCall) {
     all[3]->target = all[5]->object();  // a later one
     t.step(1);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(frames[i], 1) << i;
-    EXPECT_EQ(frames[5], 0);  // marked before its turn: it is on its way out
+    EXPECT_EQ(frames[5], 0);                 // marked before its turn: it is on its way out
     EXPECT_EQ(t.scene().objectCount(), 3u);  // o1, o3, o4 survive
 }
 

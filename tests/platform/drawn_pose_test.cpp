@@ -42,7 +42,8 @@ TEST(DrawnPose, SteadyMotionInFixedStepsIsDrawnSteadyAtAnyFrameRate) {
         t.step(1, kDisplayFrame);
         const Vec2 drawn = o.drawnPosition();
         EXPECT_NEAR(drawn.x - last.x, 0.1f * kDisplayFrame / 0.02f, 1e-3f) << "frame " << frame;
-        EXPECT_NEAR(std::remainder(o.drawnRotation() - lastTurn, 360.0f), 2 * kDisplayFrame / 0.02f, 1e-2f) << "frame " << frame;
+        EXPECT_NEAR(std::remainder(o.drawnRotation() - lastTurn, 360.0f), 2 * kDisplayFrame / 0.02f, 1e-2f)
+            << "frame " << frame;
         EXPECT_LE(drawn.x, o.position().x);
         EXPECT_GE(drawn.x, o.position().x - 0.1f - 1e-4f);
         const Vec2 childDrawn = child.drawnPosition();

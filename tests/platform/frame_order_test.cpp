@@ -42,11 +42,11 @@ TEST_P(FixedStepsPerFrame, RunsAsManyStepsAsScaledTimeOwes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deltas, FixedStepsPerFrame,
-                         ::testing::Values(FixedStepCase{0.02f, 10, 10},       // one a frame
-                                           FixedStepCase{0.01f, 10, 5},        // every other frame
-                                           FixedStepCase{0.05f, 4, 10},        // two or three a frame
-                                           FixedStepCase{1.0f / 64, 64, 50},   // one second in short frames
-                                           FixedStepCase{2.0f, 1, 12}));       // a stall is capped
+                         ::testing::Values(FixedStepCase{0.02f, 10, 10},      // one a frame
+                                           FixedStepCase{0.01f, 10, 5},       // every other frame
+                                           FixedStepCase{0.05f, 4, 10},       // two or three a frame
+                                           FixedStepCase{1.0f / 64, 64, 50},  // one second in short frames
+                                           FixedStepCase{2.0f, 1, 12}));      // a stall is capped
 
 TEST(FrameOrder, CreatedThenSetupThenFixedFrameAfter) {
     test::TestGame t;

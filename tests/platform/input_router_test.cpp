@@ -54,8 +54,8 @@ TEST_F(InputRouterTest, HeldKeyGivesOnePressAndOneRelease) {
 
 TEST_F(InputRouterTest, EveryBoundKeyReachesItsButton) {
     const std::pair<Key, CountedButton*> bindings[] = {
-        {Key::Left, &left}, {Key::A, &left}, {Key::Right, &right}, {Key::D, &right}, {Key::Space, &jump},
-        {Key::W, &jump},    {Key::Up, &jump}, {Key::J, &shock},    {Key::X, &shock}, {Key::P, &pause},
+        {Key::Left, &left}, {Key::A, &left},  {Key::Right, &right}, {Key::D, &right}, {Key::Space, &jump},
+        {Key::W, &jump},    {Key::Up, &jump}, {Key::J, &shock},     {Key::X, &shock}, {Key::P, &pause},
     };
     for (auto [key, target] : bindings) {
         const int before = target->presses;
@@ -150,7 +150,8 @@ TEST_F(InputRouterTest, GamepadDrivesTheSameButtonsAndStepsTheControlsBack) {
     EXPECT_EQ(jump.releases, 1);
 
     // The stick holds a side past the dead zone and keeps it until well back.
-    const std::pair<float, int> stick[] = {{-0.4f, 0}, {-0.6f, -1}, {-0.35f, -1}, {-0.2f, 0}, {0.9f, 1}, {-0.9f, -1}, {0, 0}};
+    const std::pair<float, int> stick[] = {{-0.4f, 0}, {-0.6f, -1}, {-0.35f, -1}, {-0.2f, 0},
+                                           {0.9f, 1},  {-0.9f, -1}, {0, 0}};
     for (auto [x, side] : stick) {
         router.padStick(x, scene());
         EXPECT_EQ(left.button->held(), side < 0) << x;

@@ -41,7 +41,9 @@ public:
         return n;
     }
     // Begins minus ends with `tag`: 1 while touching.
-    int touching(const std::string& tag) const { return count(ContactPhase::Begin, tag) - count(ContactPhase::End, tag); }
+    int touching(const std::string& tag) const {
+        return count(ContactPhase::Begin, tag) - count(ContactPhase::End, tag);
+    }
 
 private:
     void record(const Contact& c, ContactPhase phase) {

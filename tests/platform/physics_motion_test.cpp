@@ -158,7 +158,8 @@ TEST(PhysicsMotion, RewrittenPolygonOutlineIsTheOneThatCollides) {
     TestGame t;
     Object& ground = t.scene().create("ground");
     ground.tag = "yer";
-    ground.add<PolygonCollider>(std::vector<Vec2>{{-3, -1}, {3, -1}, {3, 0}, {0.5f, 0}, {0, 0.5f}, {-0.5f, 0}, {-3, 0}});
+    ground.add<PolygonCollider>(
+        std::vector<Vec2>{{-3, -1}, {3, -1}, {3, 0}, {0.5f, 0}, {0, 0.5f}, {-0.5f, 0}, {-3, 0}});
     auto& wobble = ground.add<Wobble>();
     Object& zone = t.scene().create("zone");
     zone.tag = "takilma";
@@ -195,7 +196,7 @@ TEST(PhysicsMotion, CollidersFollowTheObjectsScaleAndOffset) {
     t.ready();
     t.step(100, kStep);
     EXPECT_NEAR(runner.position().y, 1.5f, 0.02f);  // stands on the scaled ground, on its lowered capsule
-    runner.setLocalScale({-1, 1, 1});                // facing left changes nothing
+    runner.setLocalScale({-1, 1, 1});               // facing left changes nothing
     t.step(10, kStep);
     EXPECT_NEAR(runner.position().y, 1.5f, 0.02f);
     EXPECT_EQ(runner.get<Body>()->velocity().y, 0.0f);

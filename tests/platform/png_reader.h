@@ -16,7 +16,8 @@ namespace sr::test {
 // checking every chunk's CRC and the zlib checksum on the way. Anything else is refused.
 inline std::optional<PixelImage> readStoredPng(const std::vector<std::uint8_t>& png) {
     auto be32 = [&](std::size_t at) {
-        return (std::uint32_t{png[at]} << 24) | (std::uint32_t{png[at + 1]} << 16) | (std::uint32_t{png[at + 2]} << 8) | png[at + 3];
+        return (std::uint32_t{png[at]} << 24) | (std::uint32_t{png[at + 1]} << 16) | (std::uint32_t{png[at + 2]} << 8) |
+               png[at + 3];
     };
     auto crc = [](const std::uint8_t* p, std::size_t n) {
         std::uint32_t c = 0xFFFFFFFFu;
@@ -57,7 +58,8 @@ inline std::optional<PixelImage> readStoredPng(const std::vector<std::uint8_t>& 
         const std::size_t len = zlib[at + 1] | (zlib[at + 2] << 8);
         const std::size_t nlen = zlib[at + 3] | (zlib[at + 4] << 8);
         if ((len ^ 0xFFFF) != nlen || at + 5 + len > zlib.size()) return std::nullopt;
-        raw.insert(raw.end(), zlib.begin() + static_cast<std::ptrdiff_t>(at + 5), zlib.begin() + static_cast<std::ptrdiff_t>(at + 5 + len));
+        raw.insert(raw.end(), zlib.begin() + static_cast<std::ptrdiff_t>(at + 5),
+                   zlib.begin() + static_cast<std::ptrdiff_t>(at + 5 + len));
         at += 5 + len;
     }
     std::uint32_t a = 1, b = 0;
@@ -66,7 +68,8 @@ inline std::optional<PixelImage> readStoredPng(const std::vector<std::uint8_t>& 
         b = (b + a) % 65521;
     }
     if (at + 4 > zlib.size()) return std::nullopt;
-    const std::uint32_t adler = (std::uint32_t{zlib[at]} << 24) | (std::uint32_t{zlib[at + 1]} << 16) | (std::uint32_t{zlib[at + 2]} << 8) | zlib[at + 3];
+    const std::uint32_t adler = (std::uint32_t{zlib[at]} << 24) | (std::uint32_t{zlib[at + 1]} << 16) |
+                                (std::uint32_t{zlib[at + 2]} << 8) | zlib[at + 3];
     if (adler != ((b << 16) | a)) return std::nullopt;
     const std::size_t row = 1 + 4 * static_cast<std::size_t>(image.width);
     if (raw.size() != row * static_cast<std::size_t>(image.height)) return std::nullopt;
@@ -75,13 +78,16 @@ inline std::optional<PixelImage> readStoredPng(const std::vector<std::uint8_t>& 
         if (r[0] != 0) return std::nullopt;
         for (int x = 0; x < image.width; ++x) {
             const std::uint8_t* p = r + 1 + 4 * x;
-            image.pixels.push_back((std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3]);
+            image.pixels.push_back((std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
+                                   (std::uint32_t{p[2]} << 8) | p[3]);
         }
     }
     return image;
 }
 
-inline std::optional<PixelImage> readStoredPng(const std::string& png) { return readStoredPng(std::vector<std::uint8_t>(png.begin(), png.end())); }
+inline std::optional<PixelImage> readStoredPng(const std::string& png) {
+    return readStoredPng(std::vector<std::uint8_t>(png.begin(), png.end()));
+}
 
 inline std::optional<PixelImage> readStoredPng(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

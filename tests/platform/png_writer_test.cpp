@@ -11,7 +11,8 @@ PixelImage gradient(int w, int h) {
     PixelImage img{w, h, {}};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            img.pixels.push_back((std::uint32_t(x & 0xFF) << 24) | (std::uint32_t(y & 0xFF) << 16) | (std::uint32_t((x * y) & 0xFF) << 8) | 0x80u);
+            img.pixels.push_back((std::uint32_t(x & 0xFF) << 24) | (std::uint32_t(y & 0xFF) << 16) |
+                                 (std::uint32_t((x * y) & 0xFF) << 8) | 0x80u);
     return img;
 }
 

@@ -61,14 +61,13 @@ std::vector<Vec2> circle(int n) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outlines, ConvexPieces,
-    ::testing::Values(OutlineCase{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, true},
-                      OutlineCase{"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, true},
-                      OutlineCase{"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, true},
-                      OutlineCase{"doubled and straight points", {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, true},
-                      OutlineCase{"saw-toothed comb", comb(), true},
-                      OutlineCase{"twenty-gon", circle(20), true},
-                      OutlineCase{"a line", {{0, 0}, {1, 0}, {2, 0}}, false},
-                      OutlineCase{"two points", {{0, 0}, {1, 1}}, false}),
+    ::testing::Values(
+        OutlineCase{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, true},
+        OutlineCase{"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, true},
+        OutlineCase{"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, true},
+        OutlineCase{"doubled and straight points", {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, true},
+        OutlineCase{"saw-toothed comb", comb(), true}, OutlineCase{"twenty-gon", circle(20), true},
+        OutlineCase{"a line", {{0, 0}, {1, 0}, {2, 0}}, false}, OutlineCase{"two points", {{0, 0}, {1, 1}}, false}),
     [](const auto& test) { return std::to_string(test.index); });
 
 // A wobbling outline may cross itself; splitting must still end and give only valid pieces.
@@ -80,7 +79,8 @@ TEST(ConvexPiecesCrossing, SelfCrossingOutlineStillEndsWithValidPieces) {
     }
     std::vector<Vec2> scribble;
     for (int i = 0; i < 40; ++i)
-        scribble.push_back({std::cos(static_cast<float>(i) * 2.4f) * (1 + static_cast<float>(i % 3)), std::sin(static_cast<float>(i) * 2.4f)});
+        scribble.push_back({std::cos(static_cast<float>(i) * 2.4f) * (1 + static_cast<float>(i % 3)),
+                            std::sin(static_cast<float>(i) * 2.4f)});
     for (const auto& p : convexPieces(scribble, 8, 0.01f)) EXPECT_TRUE(convexCounterclockwise(p));
 }
 

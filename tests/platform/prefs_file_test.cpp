@@ -34,7 +34,8 @@ TEST(PrefsFile, ReadsBackWhatItWrites) {
         for (int i = 0; i < count; ++i) {
             std::string key;
             const int length = std::uniform_int_distribution<int>(1, 12)(random);
-            for (int c = 0; c < length; ++c) key.push_back(static_cast<char>(std::uniform_int_distribution<int>(0x21, 0x7E)(random)));
+            for (int c = 0; c < length; ++c)
+                key.push_back(static_cast<char>(std::uniform_int_distribution<int>(0x21, 0x7E)(random)));
             if (key[0] == '#') key[0] = 'k';
             values[key] = static_cast<std::int32_t>(random());
         }
@@ -73,7 +74,8 @@ TEST_P(PrefsFileFaults, AreReportedWithLineAndWhatWasExpected) {
     EXPECT_EQ(parsed.values, bad.values);
     ASSERT_FALSE(parsed.problems.empty());
     EXPECT_EQ(parsed.problems.front().line, bad.line);
-    EXPECT_NE(parsed.problems.front().expected.find(bad.expected), std::string::npos) << parsed.problems.front().expected;
+    EXPECT_NE(parsed.problems.front().expected.find(bad.expected), std::string::npos)
+        << parsed.problems.front().expected;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,18 +83,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"Empty", "", Quality::Unusable, {}, 1, "found an empty file"},
         BadFile{"ZeroFilled", std::string(48, '\0'), Quality::Unusable, {}, 1, "byte 0x00"},
-        BadFile{"CutMidLine", "# sparkrun preferences 1\naltin 15\nlevelsayisi 1", Quality::Unusable, {}, 3,
+        BadFile{"CutMidLine",
+                "# sparkrun preferences 1\naltin 15\nlevelsayisi 1",
+                Quality::Unusable,
+                {},
+                3,
                 "line feed at the end"},
-        BadFile{"CutAtLineEnd", "# sparkrun preferences 1\naltin 15\n", Quality::Unusable, {}, 2,
-                "closing line \"# end\""},
+        BadFile{
+            "CutAtLineEnd", "# sparkrun preferences 1\naltin 15\n", Quality::Unusable, {}, 2, "closing line \"# end\""},
         BadFile{"HeaderOnly", "# sparkrun preferences 1\n", Quality::Unusable, {}, 1, "closing line"},
         BadFile{"BinaryJunk", file("altin 15\n\x7F\x45LF\x02\x01\n"), Quality::Unusable, {}, 3, "byte 0x7F"},
         BadFile{"HighBytes", file("ses 1\nm\xC3\xBCzik 1\n"), Quality::Unusable, {}, 3, "byte 0xC3"},
         BadFile{"LoneCarriageReturn", file("ses 1\rmuzik 1\n"), Quality::Unusable, {}, 2, "byte 0x0D"},
         BadFile{"OtherFormat", "altin 15\n# end\n", Quality::Unusable, {}, 1, "expected the header"},
-        BadFile{"NewerVersion", "# sparkrun preferences 2\naltin 15\n# end\n", Quality::Unusable, {}, 1,
+        BadFile{"NewerVersion",
+                "# sparkrun preferences 2\naltin 15\n# end\n",
+                Quality::Unusable,
+                {},
+                1,
                 "found '# sparkrun preferences 2'"},
-        BadFile{"KeyWithSpace", file("altin 15\nmy key 3\nses 1\n"), Quality::Salvaged, {{"altin", 15}, {"ses", 1}}, 3,
+        BadFile{"KeyWithSpace",
+                file("altin 15\nmy key 3\nses 1\n"),
+                Quality::Salvaged,
+                {{"altin", 15}, {"ses", 1}},
+                3,
                 "keys have no spaces"},
         BadFile{"NoValue", file("altin\nses 1\n"), Quality::Salvaged, {{"ses", 1}}, 2, "expected \"key value\""},
         BadFile{"BlankLine", file("ses 1\n\n"), Quality::Salvaged, {{"ses", 1}}, 3, "expected \"key value\""},
@@ -101,12 +115,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"BelowInt32", file("altin -2147483649\nses 1\n"), Quality::Salvaged, {{"ses", 1}}, 2, "within 32 bits"},
         BadFile{"HugeNumber", file("altin 99999999999999999999999\n"), Quality::Salvaged, {}, 2, "within 32 bits"},
         BadFile{"NotANumber", file("altin 1.5\nses x\nmuzik +1\n"), Quality::Salvaged, {}, 2, "whole number"},
-        BadFile{"DuplicateKey", file("altin 15\nses 1\naltin 900\n"), Quality::Salvaged, {{"ses", 1}}, 4,
+        BadFile{"DuplicateKey",
+                file("altin 15\nses 1\naltin 900\n"),
+                Quality::Salvaged,
+                {{"ses", 1}},
+                4,
                 "first on line 2"},
-        BadFile{"DuplicateOfBadLine", file("altin x\naltin 900\nses 1\n"), Quality::Salvaged, {{"ses", 1}}, 2,
+        BadFile{"DuplicateOfBadLine",
+                file("altin x\naltin 900\nses 1\n"),
+                Quality::Salvaged,
+                {{"ses", 1}},
+                2,
                 "whole number"},
-        BadFile{"CrlfLineEnds", "# sparkrun preferences 1\r\naltin 15\r\nses 1\r\n# end\r\n", Quality::Salvaged,
-                {{"altin", 15}, {"ses", 1}}, 1, "carriage return"}),
+        BadFile{"CrlfLineEnds",
+                "# sparkrun preferences 1\r\naltin 15\r\nses 1\r\n# end\r\n",
+                Quality::Salvaged,
+                {{"altin", 15}, {"ses", 1}},
+                1,
+                "carriage return"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrefsFile, ManyFaultsAreCountedBeyondTheListed) {

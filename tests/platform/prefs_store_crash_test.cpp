@@ -82,8 +82,7 @@ TEST_P(PrefsStoreCrash, EveryCrashStateOfASaveLoadsTheOldOrTheNewStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PrefsStoreCrash,
-                         ::testing::Values(Before{"FirstSave", {}},
-                                           Before{"SecondSave", {{{"altin", 10}}}},
+                         ::testing::Values(Before{"FirstSave", {}}, Before{"SecondSave", {{{"altin", 10}}}},
                                            Before{"WithBackup", {{{"altin", 5}}, {{"altin", 10}, {"ses", 1}}}}),
                          [](const auto& test) { return std::string(test.param.name); });
 

@@ -41,13 +41,15 @@ TEST(Replay, ErrorsNameFileLineAndWhatWasExpected) {
         const char* text;
         const char* message;
     };
-    for (const Case c : {Case{"", "bad:0: the file is empty"},
-                         Case{"sparkrun-replay 9\n", "bad:1: replay format 9 is not supported"},
-                         Case{"sparkrun-replay 1\nseed x\n", "bad:2: expected 'seed N'"},
-                         Case{"sparkrun-replay 1\nlevel 1\nlevel-hash 1\nseed 1\ndelta 0.1\n5 jump hold\n", "bad:6: expected 'FRAME BUTTON"},
-                         Case{"sparkrun-replay 1\nlevel 1\nlevel-hash 1\nseed 1\ndelta 0.1\n5 a press\n4 a release\n", "bad:7: frame numbers must not go backwards"},
-                         Case{"sparkrun-replay 1\nlevel-hash 1\n", "the header needs"},
-                         Case{"sparkrun-replay 1\nlevel 40\n", "bad:2: expected 'level N'"}}) {
+    for (const Case c :
+         {Case{"", "bad:0: the file is empty"}, Case{"sparkrun-replay 9\n", "bad:1: replay format 9 is not supported"},
+          Case{"sparkrun-replay 1\nseed x\n", "bad:2: expected 'seed N'"},
+          Case{"sparkrun-replay 1\nlevel 1\nlevel-hash 1\nseed 1\ndelta 0.1\n5 jump hold\n",
+               "bad:6: expected 'FRAME BUTTON"},
+          Case{"sparkrun-replay 1\nlevel 1\nlevel-hash 1\nseed 1\ndelta 0.1\n5 a press\n4 a release\n",
+               "bad:7: frame numbers must not go backwards"},
+          Case{"sparkrun-replay 1\nlevel-hash 1\n", "the header needs"},
+          Case{"sparkrun-replay 1\nlevel 40\n", "bad:2: expected 'level N'"}}) {
         try {
             Replay::parse(c.text, "bad");
             ADD_FAILURE() << "accepted: " << c.text;
@@ -69,9 +71,10 @@ TEST(Replay, PlaybackPressesButtonsByNameAndReportsDivergence) {
     std::vector<std::pair<std::string, bool>> recorded;
     t.game.buttonObserver = [&](const std::string& b, bool p) { recorded.emplace_back(b, p); };
 
-    ReplayPlayer player(Replay::parse("sparkrun-replay 1\nlevel 1\nlevel-hash 1\nseed 1\ndelta 0.1\n2 right press\n4 right release\n"
-                                      "4 check 0 0 3 0\n6 ghost press\n",
-                                      "r"));
+    ReplayPlayer player(
+        Replay::parse("sparkrun-replay 1\nlevel 1\nlevel-hash 1\nseed 1\ndelta 0.1\n2 right press\n4 right release\n"
+                      "4 check 0 0 3 0\n6 ghost press\n",
+                      "r"));
     std::optional<std::string> problem;
     for (int i = 0; i < 6 && !problem; ++i) {
         problem = player.beforeFrame(t.game);
@@ -88,7 +91,8 @@ TEST(Replay, PlaybackPressesButtonsByNameAndReportsDivergence) {
 
 TEST(Replay, CheckMismatchSaysWhereAndWhat) {
     test::TestGame t;
-    ReplayPlayer player(Replay::parse("sparkrun-replay 1\nlevel 1\nlevel-hash 1\nseed 1\ndelta 0.1\n1 check 2.000 1.000 0 0\n", "r"));
+    ReplayPlayer player(
+        Replay::parse("sparkrun-replay 1\nlevel 1\nlevel-hash 1\nseed 1\ndelta 0.1\n1 check 2.000 1.000 0 0\n", "r"));
     player.beforeFrame(t.game);
     t.step();
     const auto problem = player.afterFrame(t.game, ReplayProbe{2.5f, 1.0f, 0, 0});

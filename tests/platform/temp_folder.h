@@ -37,7 +37,8 @@ public:
     bool has(const std::string& name) const { return std::filesystem::exists(path_ / name); }
     std::set<std::string> names() const {
         std::set<std::string> out;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) out.insert(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            out.insert(entry.path().filename().string());
         return out;
     }
 

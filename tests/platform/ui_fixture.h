@@ -15,7 +15,8 @@ struct CountedButton {
     int releases = 0;
 };
 
-inline void addButton(Scene& scene, CountedButton& out, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size = {120, 120}) {
+inline void addButton(Scene& scene, CountedButton& out, const std::string& name, Vec2 anchor, Vec2 offset,
+                      Vec2 size = {120, 120}) {
     Object& o = scene.create(name);
     out.object = &o;
     out.rect = &o.add<UiRect>();

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "harness/test_game.h"
-#include "platform/local/ad_panel.h"
 #include "platform/graphics.h"
+#include "platform/local/ad_panel.h"
 #include "platform/png_reader.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
@@ -14,7 +14,8 @@
 namespace sr {
 namespace {
 
-constexpr std::uint32_t kRed = 0xFF0000FF, kBlue = 0x0000FFFF, kWhite = 0xFFFFFFFF, kGreen = 0x00FF00FF, kBlack = 0x000000FF;
+constexpr std::uint32_t kRed = 0xFF0000FF, kBlue = 0x0000FFFF, kWhite = 0xFFFFFFFF, kGreen = 0x00FF00FF,
+                        kBlack = 0x000000FF;
 
 // Draws with SDL's software renderer on the dummy video driver: no display, and the same
 // pixels on every run. The camera sits at (10, 5), the view is 18 units tall, so one world
@@ -55,7 +56,9 @@ protected:
         window.draw(game.game, assets);
         return window.lastFrame();
     }
-    static std::uint32_t at(const PixelImage& img, int x, int y) { return img.pixels[static_cast<std::size_t>(y) * img.width + x]; }
+    static std::uint32_t at(const PixelImage& img, int x, int y) {
+        return img.pixels[static_cast<std::size_t>(y) * img.width + x];
+    }
 
     test::TestGame game;
     AssetLibrary assets;
@@ -63,9 +66,9 @@ protected:
 };
 
 TEST_F(WindowTest, SpritesLandWhereTheCameraPutsThemAndMirrorWithNegativeScale) {
-    sprite("plain", {14, 5});                                 // 40 x 20 pixels centred on (800, 360)
-    sprite("mirrored", {6, 8}).setLocalScale({-1, 1, 1});     // centred on (480, 240)
-    sprite("turned", {10, 1}).setRotation(90);                // centred on (640, 520), stood up
+    sprite("plain", {14, 5});                              // 40 x 20 pixels centred on (800, 360)
+    sprite("mirrored", {6, 8}).setLocalScale({-1, 1, 1});  // centred on (480, 240)
+    sprite("turned", {10, 1}).setRotation(90);             // centred on (640, 520), stood up
     const PixelImage img = frame();
     ASSERT_EQ(img.width, 1280);
     ASSERT_EQ(img.height, 720);
@@ -176,7 +179,7 @@ TEST_F(WindowTest, LinesMeshesParticlesAndTheHurtFlash) {
     EXPECT_EQ(at(img, 330, 300), kBlack);
     EXPECT_EQ(at(img, 880, 520), kGreen);
     EXPECT_EQ(at(img, 880 + 50, 520), kBlack);
-    EXPECT_EQ(at(img, 400, 200), kRed);  // fresh sparks at full strength
+    EXPECT_EQ(at(img, 400, 200), kRed);         // fresh sparks at full strength
     EXPECT_EQ(at(img, 800, 360), 0xFF4040FFu);  // flashing red
 
     for (int i = 0; i < 30; ++i) img = frame();  // half a second: sparks gone, flash over
@@ -191,7 +194,7 @@ TEST_F(WindowTest, UserInterfaceDrawsImagesFillsButtonsAndLabels) {
     lr.offset = {100, 50};
     lr.size = {200, 40};
     auto& text = label.add<TextLabel>();
-    text.text = "Xx";  // lower case falls back to the font's upper case
+    text.text = "Xx";    // lower case falls back to the font's upper case
     text.fontSize = 16;  // four times the font's own size
     text.color = {0, 1, 0, 1};
 

@@ -134,8 +134,8 @@ TEST(HackerAttack, FacingRightNearTheGroundRaisesDustBelowTheHacker) {
         float feet;  // above the ground line at the shot
         bool dust;
     };
-    for (const Case c : {Case{"standing", 0, true}, Case{"just off the ground", 0.4f, true},
-                         Case{"a ledge high", 2, false}}) {
+    for (const Case c :
+         {Case{"standing", 0, true}, Case{"just off the ground", 0.4f, true}, Case{"a ledge high", 2, false}}) {
         GoldLevel level(15);
         ASSERT_TRUE(level.settle());
         level.game.stepSeconds(1);  // the dust of the first touch has cleared

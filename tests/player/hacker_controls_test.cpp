@@ -44,12 +44,11 @@ TEST_P(MoveButtons, ShareOnePressReleaseCounter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, MoveButtons,
-    ::testing::Values(MoveCase{"RightPressRelease", {{"right", true}, {"right", false}}, {1, 0}},
-                      MoveCase{"LeftPressRelease", {{"left", true}, {"left", false}}, {-1, 0}},
-                      // Holding right, touching left stops; releasing left moves left; releasing right stops.
-                      MoveCase{"Overlapping",
-                               {{"right", true}, {"left", true}, {"left", false}, {"right", false}},
-                               {1, 0, -1, 0}}),
+    ::testing::Values(
+        MoveCase{"RightPressRelease", {{"right", true}, {"right", false}}, {1, 0}},
+        MoveCase{"LeftPressRelease", {{"left", true}, {"left", false}}, {-1, 0}},
+        // Holding right, touching left stops; releasing left moves left; releasing right stops.
+        MoveCase{"Overlapping", {{"right", true}, {"left", true}, {"left", false}, {"right", false}}, {1, 0, -1, 0}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HackerJump, RisesFromStandingAndIgnoresAPressInTheAir) {
@@ -96,8 +95,8 @@ TEST(HackerLanding, EveryGroundTagAllowsJumpingAgain) {
         std::string_view tag;
         bool ground;
     };
-    for (Case c : {Case{tags::yer, true}, Case{tags::tas, true}, Case{tags::kutuk, true}, Case{tags::hareketli_yer, true},
-                   Case{tags::yahareketliyer, true}, Case{tags::dusman_obje, false}}) {
+    for (Case c : {Case{tags::yer, true}, Case{tags::tas, true}, Case{tags::kutuk, true},
+                   Case{tags::hareketli_yer, true}, Case{tags::yahareketliyer, true}, Case{tags::dusman_obje, false}}) {
         auto floor = [tag = c.tag](Scene& s) { HackerLevel::box(s, tag, {0, 0.5f}, {4, 1}); };
         HackerLevel level(2, floor, {0, 1 + HackerLevel::kStandY, 0});
         level.hacker().can = 5;
@@ -200,11 +199,20 @@ StuckCase faceAbove(const char* name, std::string_view floor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Snags, StuckSnags,
-    ::testing::Values(StuckCase{"BlockWalkedInto", [](Scene& s) { HackerLevel::box(s, tags::takilma, {4, 1}, {1, 2}); },
-                                {0, HackerLevel::kStandY, 0}, true, 65},
+    ::testing::Values(StuckCase{"BlockWalkedInto",
+                                [](Scene& s) {
+                                    HackerLevel::box(s, tags::takilma, {4, 1}, {1, 2});
+                                },
+                                {0, HackerLevel::kStandY, 0},
+                                true,
+                                65},
                       StuckCase{"MudDroppedInto",
-                                [](Scene& s) { HackerLevel::box(s, tags::takilma, {4, 0.05f}, {2, 0.5f}, true); },
-                                {4, 3, 0}, false, 65},
+                                [](Scene& s) {
+                                    HackerLevel::box(s, tags::takilma, {4, 0.05f}, {2, 0.5f}, true);
+                                },
+                                {4, 3, 0},
+                                false,
+                                65},
                       faceAbove("FaceAboveStone", tags::tas), faceAbove("FaceAboveLog", tags::kutuk),
                       faceAbove("FaceAbovePlatform", tags::hareketli_yer)),
     [](const auto& test) { return std::string(test.param.name); });

@@ -23,7 +23,8 @@ TEST(HackerDamage, EnemyContactGuardSharedByBodiesAndHeads) {
     level.hacker().can = 5;
     ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().touchingEnemy(); }, 200));
     const float onHead = 1 + HackerLevel::kStandY + 0.1f;
-    ASSERT_TRUE(level.game.stepUntil([&] { return level.position().y < onHead && level.body().velocity().y == 0; }, 300))
+    ASSERT_TRUE(
+        level.game.stepUntil([&] { return level.position().y < onHead && level.body().velocity().y == 0; }, 300))
         << "lands on the head";
     EXPECT_EQ(level.hacker().can, 4);
     EXPECT_EQ(level.hacker().oldurulenSayisi, 0);

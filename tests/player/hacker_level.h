@@ -35,8 +35,8 @@ public:
     // Steps until the hacker stands still on the ground.
     bool settle(int maxFrames = 300) {
         int still = 0;
-        return game.stepUntil([&] { return (hacker().canJump() && body().velocity().y == 0 ? ++still : still = 0) >= 3; },
-                              maxFrames);
+        return game.stepUntil(
+            [&] { return (hacker().canJump() && body().velocity().y == 0 ? ++still : still = 0) >= 3; }, maxFrames);
     }
 
     // A static box with its centre at `centre`.

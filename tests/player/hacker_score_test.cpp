@@ -42,18 +42,19 @@ TEST_P(StarRules, TurnKillsIntoStars) {
     EXPECT_EQ(level.hacker().yildizSayac, c.starsAfter.back()) << "each rule fires once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MonsterCounts, StarRules,
-    ::testing::Values(StarCase{"Four", 4, {0, 1, 2, 3, 4}, {0, 1, 1, 2, 3}, true},
-                      StarCase{"One", 1, {0, 1}, {0, 3}, true},
-                      StarCase{"ZeroEarnsTheThirdAtOnce", 0, {0, 1}, {1, 3}, true},
-                      StarCase{"TwoKillsInOneFrameMissTheFirst", 4, {0, 2, 3, 4}, {0, 0, 1, 2}, false}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(MonsterCounts, StarRules,
+                         ::testing::Values(StarCase{"Four", 4, {0, 1, 2, 3, 4}, {0, 1, 1, 2, 3}, true},
+                                           StarCase{"One", 1, {0, 1}, {0, 3}, true},
+                                           StarCase{"ZeroEarnsTheThirdAtOnce", 0, {0, 1}, {1, 3}, true},
+                                           StarCase{
+                                               "TwoKillsInOneFrameMissTheFirst", 4, {0, 2, 3, 4}, {0, 0, 1, 2}, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Coins as the hacker meets them: trigger boxes along its run.
 std::function<void(Scene&)> coinsAlongTheRun(int count, float goalX = 0) {
     return [count, goalX](Scene& s) {
-        for (int i = 0; i < count; ++i) HackerLevel::box(s, tags::altin, {3.0f + 1.5f * static_cast<float>(i), 1}, {0.5f, 0.5f}, true);
+        for (int i = 0; i < count; ++i)
+            HackerLevel::box(s, tags::altin, {3.0f + 1.5f * static_cast<float>(i), 1}, {0.5f, 0.5f}, true);
         if (goalX > 0) HackerLevel::box(s, tags::teknolojik_alet, {goalX, 2}, {1, 4}, true);
     };
 }
@@ -64,7 +65,8 @@ std::vector<int> starsAtEachCoin(HackerLevel& level, int coins) {
     level.button(level.display.right).press();
     level.game.stepUntil(
         [&] {
-            if (level.hacker().kayitlialtin - start > static_cast<int>(stars.size())) stars.push_back(level.hacker().yildizSayac);
+            if (level.hacker().kayitlialtin - start > static_cast<int>(stars.size()))
+                stars.push_back(level.hacker().yildizSayac);
             return static_cast<int>(stars.size()) == coins;
         },
         600);
@@ -139,7 +141,7 @@ TEST(HackerSetUp, CreditsRewardsAtTheNextStartIncludingARetry) {
     EXPECT_EQ(level.hacker().kayitlialtin, 15) << "the running count does not change";
     EXPECT_EQ(level.prefs().get(keys::altin), 15);
 
-    level.prefs().set(keys::odullu, 2);  // two rewarded ads pay 100 once
+    level.prefs().set(keys::odullu, 2);      // two rewarded ads pay 100 once
     level.game.game.time().setTimeScale(0);  // as the death menu leaves it
     level.restart();
     level.game.step();

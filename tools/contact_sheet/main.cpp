@@ -20,7 +20,8 @@ void chunk(std::string& png, const char* type, const std::string& body) {
     put32(png, static_cast<std::uint32_t>(body.size()));
     std::string typed = std::string(type, 4) + body;
     png += typed;
-    put32(png, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+    put32(png, static_cast<std::uint32_t>(
+                   crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
 }
 
 bool writeCompressedPng(const char* file, const sr::PixelImage& image) {

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sparkrun_sounds: %s\n", e.what());
         return 1;
     }
-    std::printf("| sound | kind | length s | peak dBFS | RMS dBFS | loudest 0.1 s RMS dBFS |\n|---|---|---|---|---|---|\n");
+    std::printf(
+        "| sound | kind | length s | peak dBFS | RMS dBFS | loudest 0.1 s RMS dBFS |\n|---|---|---|---|---|---|\n");
     for (const std::string& name : library.soundNames()) {
         const sr::SoundSamples& sound = *library.sound(name);
         const sr::SoundLevels l = sr::levelsOf(sound.samples, sr::AssetLibrary::kSampleRate);

@@ -33,16 +33,15 @@ inline constexpr const char* starFull = "ui/star/full";
 inline constexpr const char* chest = "ui/menu/market";
 inline constexpr const char* adIcon = "ui/menu/ad";
 inline constexpr const char* butterflyFrames[] = {"butterfly/fly/0", "butterfly/fly/1", "butterfly/fly/2",
-                                                   "butterfly/fly/3"};
+                                                  "butterfly/fly/3"};
 inline constexpr const char* storyBackdrop = "ui/menu/story/backdrop";
 inline constexpr const char* storyScenes[] = {"ui/menu/story/scene/0", "ui/menu/story/scene/1",
-                                               "ui/menu/story/scene/2"};
+                                              "ui/menu/story/scene/2"};
 inline constexpr const char* loadingBackdrop = "ui/loading/backdrop";
 // The hacker running on the loading screen.
-inline constexpr const char* loadingHackerFrames[] = {"ui/loading/hacker/0", "ui/loading/hacker/1",
-                                                       "ui/loading/hacker/2", "ui/loading/hacker/3",
-                                                       "ui/loading/hacker/4", "ui/loading/hacker/5",
-                                                       "ui/loading/hacker/6", "ui/loading/hacker/7"};
+inline constexpr const char* loadingHackerFrames[] = {
+    "ui/loading/hacker/0", "ui/loading/hacker/1", "ui/loading/hacker/2", "ui/loading/hacker/3",
+    "ui/loading/hacker/4", "ui/loading/hacker/5", "ui/loading/hacker/6", "ui/loading/hacker/7"};
 // The level's music button.
 inline constexpr const char* musicOn = "ui/button/music_on";
 inline constexpr const char* musicOff = "ui/button/music_off";

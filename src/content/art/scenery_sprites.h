@@ -21,7 +21,9 @@ inline std::string season(int sceneIndex) { return seasonName(seasonOf(sceneInde
 
 // The two backdrop tiles of the season, three 240 px pieces of one repeating strip each, so
 // that they show the same picture where they overlap (docs/assets.md).
-inline Sprite backdrop(int sceneIndex, int tile) { return {"backdrop/" + season(sceneIndex) + "/" + std::to_string(tile)}; }
+inline Sprite backdrop(int sceneIndex, int tile) {
+    return {"backdrop/" + season(sceneIndex) + "/" + std::to_string(tile)};
+}
 // Units per pixel that make a 240 px piece, the distance between the tiles, half its backdrop's step.
 inline float backdropUnitsPerPixel(float step) { return step / 2 / 240; }
 

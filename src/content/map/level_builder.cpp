@@ -34,7 +34,9 @@ void LevelContext::publish(const std::string& name, Object& object) {
     if (!build_.parts.emplace(name, &object).second) fail("the level already has a '" + name + "'; expected only one");
 }
 
-void LevelContext::wire(std::function<void(const LevelLinks&)> step) { build_.steps.push_back({source(), std::move(step)}); }
+void LevelContext::wire(std::function<void(const LevelLinks&)> step) {
+    build_.steps.push_back({source(), std::move(step)});
+}
 
 void LevelContext::fail(std::string_view what) const { throw LevelError(build_.map.file + ": " + std::string(what)); }
 
@@ -54,7 +56,8 @@ void PrefabContext::fail(std::string_view what) const { throw LevelError(problem
 
 Object& LevelLinks::object(MapRef ref) const {
     auto it = build_.roots.find(ref.id);
-    if (it == build_.roots.end()) fail("expected a reference to an object of the map, found object " + std::to_string(ref.id));
+    if (it == build_.roots.end())
+        fail("expected a reference to an object of the map, found object " + std::to_string(ref.id));
     return *it->second;
 }
 
@@ -113,13 +116,16 @@ std::string nameList(const std::vector<std::string>& names) {
 void buildObject(LevelBuild& build, const PrefabRegistry& registry, const MapObject& placed) {
     const PrefabRegistry::Prefab* prefab = registry.find(placed.type);
     if (!prefab)
-        throw LevelError(problemAt(build.map, placed, "unknown type \"" + placed.type + "\": expected a terrain tag or a prefab name"));
+        throw LevelError(problemAt(build.map, placed,
+                                   "unknown type \"" + placed.type + "\": expected a terrain tag or a prefab name"));
     PrefabContext ctx(build, placed, prefab->properties);
     if (!accepts(prefab->shapes, placed.shape))
-        ctx.fail("a \"" + placed.type + "\" is drawn as " + shapeList(prefab->shapes) + ", found " + shapeName(placed.shape));
+        ctx.fail("a \"" + placed.type + "\" is drawn as " + shapeList(prefab->shapes) + ", found " +
+                 shapeName(placed.shape));
     build.roots[placed.id] = &prefab->build(ctx);
     if (auto unasked = ctx.props().unasked(); !unasked.empty())
-        throw std::logic_error("prefab \"" + placed.type + "\" declares properties it never reads: " + nameList(unasked));
+        throw std::logic_error("prefab \"" + placed.type +
+                               "\" declares properties it never reads: " + nameList(unasked));
     if (auto unused = ctx.props().unread(); !unused.empty())
         ctx.fail("properties not used by \"" + placed.type + "\": " + nameList(unused));
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <ostream>
 
-#include "content/prefabs/game_prefabs.h"
 #include "content/map/level_builder.h"
 #include "content/map/level_error.h"
-#include "content/scenes/level_scenes.h"
 #include "content/map/tiled_reader.h"
+#include "content/prefabs/game_prefabs.h"
+#include "content/scenes/level_scenes.h"
 #include "platform/game.h"
 #include "platform/local/headless_device.h"
 #include "platform/local/local_ads.h"

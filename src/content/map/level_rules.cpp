@@ -5,8 +5,7 @@ namespace sr::rules {
 PrefabRegistry::LevelRule exactlyOne(std::string type) {
     return [type](const LevelMap& map, Problems& problems) {
         const auto found = map.objectsOfType(type).size();
-        if (found != 1)
-            problems.add("expected exactly one \"" + type + "\", found " + std::to_string(found));
+        if (found != 1) problems.add("expected exactly one \"" + type + "\", found " + std::to_string(found));
     };
 }
 

@@ -31,8 +31,10 @@ bool crossesBox(Vec2 a, Vec2 b, Vec2 lo, Vec2 hi) {
             continue;
         }
         const float t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
     const Vec2 mid = a + d * ((t0 + t1) * 0.5f);

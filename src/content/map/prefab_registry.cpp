@@ -9,7 +9,8 @@ bool accepts(Shapes shapes, MapShape shape) {
     return (static_cast<unsigned>(shapes) & bit) != 0;
 }
 
-void PrefabRegistry::add(const std::string& type, PrefabGroup group, Build build, Shapes shapes, DeclaredProperties properties) {
+void PrefabRegistry::add(const std::string& type, PrefabGroup group, Build build, Shapes shapes,
+                         DeclaredProperties properties) {
     if (!prefabs_.emplace(type, Prefab{std::move(build), shapes, group, std::move(properties), {}}).second)
         throw std::logic_error("prefab type \"" + type + "\" registered twice");
 }

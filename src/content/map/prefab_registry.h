@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "content/map/declared_property.h"
 #include "content/map/level_context.h"
 #include "content/map/level_map.h"
-#include "content/map/declared_property.h"
 
 namespace sr {
 

@@ -61,8 +61,7 @@ const T* PropertyReader::typed(std::string_view name, const char* expected, bool
         return nullptr;
     }
     const T* v = std::get_if<T>(&p->value);
-    if (!v)
-        fail("property '" + std::string(name) + "': expected " + expected + ", found " + kindName(p->value));
+    if (!v) fail("property '" + std::string(name) + "': expected " + expected + ", found " + kindName(p->value));
     return v;
 }
 
@@ -143,7 +142,8 @@ std::vector<MapRef> PropertyReader::references(std::string_view prefix) {
     for (const auto& prop : properties_) {
         if (prop.name.size() <= p.size() || prop.name.compare(0, p.size(), p) != 0) continue;
         const std::string rest = prop.name.substr(p.size());
-        const bool numbered = !rest.empty() && rest.size() < 9 && rest.find_first_not_of("0123456789") == std::string::npos;
+        const bool numbered =
+            !rest.empty() && rest.size() < 9 && rest.find_first_not_of("0123456789") == std::string::npos;
         if (numbered && std::stoi(rest) > n)
             fail("property '" + prop.name + "' follows a gap: expected '" + p + std::to_string(n) + "' first");
     }

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/map/level_map.h"
 #include "content/map/declared_property.h"
+#include "content/map/level_map.h"
 
 namespace sr {
 

@@ -29,11 +29,16 @@ nlohmann::json tiledProperty(const std::string& name, const MapValue& value) {
     std::visit(
         [&p](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string>) p["type"] = "string", p["value"] = v;
-            else if constexpr (std::is_same_v<T, int>) p["type"] = "int", p["value"] = v;
-            else if constexpr (std::is_same_v<T, double>) p["type"] = "float", p["value"] = v;
-            else if constexpr (std::is_same_v<T, bool>) p["type"] = "bool", p["value"] = v;
-            else p["type"] = "object", p["value"] = v.id;
+            if constexpr (std::is_same_v<T, std::string>)
+                p["type"] = "string", p["value"] = v;
+            else if constexpr (std::is_same_v<T, int>)
+                p["type"] = "int", p["value"] = v;
+            else if constexpr (std::is_same_v<T, double>)
+                p["type"] = "float", p["value"] = v;
+            else if constexpr (std::is_same_v<T, bool>)
+                p["type"] = "bool", p["value"] = v;
+            else
+                p["type"] = "object", p["value"] = v.id;
         },
         value);
     return p;
@@ -48,7 +53,8 @@ std::string tiledObjectTypes(const PrefabRegistry& registry) {
         nlohmann::json properties = nlohmann::json::array();
         for (const DeclaredProperty& declared : prefab.properties) {
             if (declared.listed == 0) properties.push_back(tiledProperty(declared.name, declared.value));
-            for (int n = 1; n <= declared.listed; ++n) properties.push_back(tiledProperty(declared.name + std::to_string(n), declared.value));
+            for (int n = 1; n <= declared.listed; ++n)
+                properties.push_back(tiledProperty(declared.name + std::to_string(n), declared.value));
         }
         types.push_back({{"name", type}, {"color", colourOf(prefab.group)}, {"properties", properties}});
     }

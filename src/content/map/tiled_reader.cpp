@@ -46,8 +46,9 @@ std::string quoted(const json& j) {
 }
 
 bool fitsInt(const json& v) {
-    return v.is_number_unsigned() ? v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)
-                                  : v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+    return v.is_number_unsigned()
+               ? v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)
+               : v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
 }
 
 double cross(Vec2 o, Vec2 a, Vec2 b) {
@@ -129,8 +130,8 @@ private:
     std::optional<double> optCoordinate(const json& o, const char* key, const std::string& where) const {
         const std::optional<double> v = optNumber(o, key, where);
         if (v && std::abs(*v) > kMaxCoordinate)
-            fail(where, std::string("expected '") + key + "' within " + std::to_string(static_cast<int>(kMaxCoordinate)) +
-                            " px, found " + quoted(o.at(key)));
+            fail(where, std::string("expected '") + key + "' within " +
+                            std::to_string(static_cast<int>(kMaxCoordinate)) + " px, found " + quoted(o.at(key)));
         return v;
     }
     double coordinate(const json& o, const char* key, const std::string& where) const {
@@ -151,7 +152,8 @@ private:
     std::optional<bool> optBool(const json& o, const char* key, const std::string& where) const {
         auto it = o.find(key);
         if (it == o.end()) return std::nullopt;
-        if (!it->is_boolean()) fail(where, std::string("expected '") + key + "' to be true or false, found " + quoted(*it));
+        if (!it->is_boolean())
+            fail(where, std::string("expected '") + key + "' to be true or false, found " + quoted(*it));
         return it->get<bool>();
     }
 
@@ -178,7 +180,8 @@ private:
                 readLayers(inner, x, y, depth + 1);
             } else if (type == "tilelayer") {
                 const json& data = member(layer, "data", where);
-                const bool empty = data.is_array() && std::all_of(data.begin(), data.end(), [](const json& t) { return t == 0; });
+                const bool empty =
+                    data.is_array() && std::all_of(data.begin(), data.end(), [](const json& t) { return t == 0; });
                 if (!empty) fail(where, "tiles are not used; draw the level as objects on object layers");
             } else {
                 fail(where, "expected an object layer or a group of them, found a layer of type \"" + type + "\"");
@@ -201,9 +204,11 @@ private:
             fail(where, "expected one type, found the class \"" + cls + "\" and the type \"" + type + "\"");
         obj.type = cls.empty() ? type : cls;
         if (obj.type.empty()) fail(where, "expected a type (Class in Tiled): a terrain tag or a prefab name");
-        if (o.contains("template")) fail(where, "object templates are not supported; detach the object from its template");
+        if (o.contains("template"))
+            fail(where, "object templates are not supported; detach the object from its template");
         if (o.contains("gid")) fail(where, "tile objects are not supported; use a point, a rectangle or a polygon");
-        if (optBool(o, "ellipse", where).value_or(false)) fail(where, "ellipses are not supported; use a point, a rectangle or a polygon");
+        if (optBool(o, "ellipse", where).value_or(false))
+            fail(where, "ellipses are not supported; use a point, a rectangle or a polygon");
         if (o.contains("polyline")) fail(where, "polylines are not supported; use a polygon");
         if (o.contains("text")) fail(where, "text objects are not supported");
 
@@ -273,7 +278,8 @@ private:
             if (!names.insert(name).second) fail(where, "property '" + name + "' appears twice");
             const std::string type = optString(p, "type", where).value_or("string");
             const json& v = member(p, "value", where);
-            const std::string bad = "property '" + name + "': expected a value of type " + type + ", found " + quoted(v);
+            const std::string bad =
+                "property '" + name + "': expected a value of type " + type + ", found " + quoted(v);
             MapValue value;
             if (type == "string") {
                 if (!v.is_string()) fail(where, bad);
@@ -291,7 +297,8 @@ private:
                 if (!fitsInt(v) || v.get<long long>() < 0) fail(where, bad);
                 value = MapRef{v.get<int>()};
             } else {
-                fail(where, "property '" + name + "': type \"" + type + "\" is not used in levels; use string, int, float, bool or object");
+                fail(where, "property '" + name + "': type \"" + type +
+                                "\" is not used in levels; use string, int, float, bool or object");
             }
             out.push_back({name, std::move(value)});
         }
@@ -304,9 +311,11 @@ private:
                 const auto* ref = std::get_if<MapRef>(&p.value);
                 if (!ref || !*ref) continue;
                 if (!ids_.count(ref->id))
-                    fail(where, "property '" + p.name + "' refers to object " + std::to_string(ref->id) + ", which is not in the map");
+                    fail(where, "property '" + p.name + "' refers to object " + std::to_string(ref->id) +
+                                    ", which is not in the map");
                 // A mover that is its own waypoint never moves; a copy of itself draws nothing.
-                if (ref->id == self) fail(where, "property '" + p.name + "' refers to the object itself; expected another object");
+                if (ref->id == self)
+                    fail(where, "property '" + p.name + "' refers to the object itself; expected another object");
             }
         };
         check(map_.properties, "map properties", 0);

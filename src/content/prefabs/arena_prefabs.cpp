@@ -6,8 +6,8 @@
 
 #include "bosses/arena_trigger.h"
 #include "bosses/boss_combat.h"
-#include "content/prefabs/boss_prefab.h"
 #include "content/art/ending_art.h"
+#include "content/prefabs/boss_prefab.h"
 #include "level/stopwatch.h"
 #include "platform/sprite.h"
 #include "player/hacker_idle.h"
@@ -44,12 +44,15 @@ PrefabRegistry::Build bossBuilder(BossKind kind) {
 void connectStopwatch(ArenaTrigger& trigger, Object& watch, const BossKindInfo& info, const LevelLinks& links) {
     bool matches = false;
     if (auto* t = dynamic_cast<bossTrigger*>(&trigger)) matches = static_cast<bool>(t->sw = watch.get<stopWatch>());
-    if (auto* t = dynamic_cast<soldierTrigger*>(&trigger)) matches = static_cast<bool>(t->sw = watch.get<stopWatchAutumn>());
-    if (auto* t = dynamic_cast<sovalyeTrigger*>(&trigger)) matches = static_cast<bool>(t->sw = watch.get<stopWatchWinter>());
+    if (auto* t = dynamic_cast<soldierTrigger*>(&trigger))
+        matches = static_cast<bool>(t->sw = watch.get<stopWatchAutumn>());
+    if (auto* t = dynamic_cast<sovalyeTrigger*>(&trigger))
+        matches = static_cast<bool>(t->sw = watch.get<stopWatchWinter>());
     if (!matches) {
-        const char* const levels[] = {"a spring level (1 to 10)", "an autumn level (11 to 20)", "a winter level (21 to 30)"};
-        links.fail("expected " + std::string(levels[static_cast<int>(info.season)]) + " for the " + std::string(info.type) +
-                   "'s arena");
+        const char* const levels[] = {"a spring level (1 to 10)", "an autumn level (11 to 20)",
+                                      "a winter level (21 to 30)"};
+        links.fail("expected " + std::string(levels[static_cast<int>(info.season)]) + " for the " +
+                   std::string(info.type) + "'s arena");
     }
     trigger.swText = watch.get<TextLabel>();
 }
@@ -137,8 +140,9 @@ void oneArenaPerBoss(const LevelMap& map, Problems& problems) {
 void registerBossPrefabs(PrefabRegistry& registry) {
     for (BossKind kind : {BossKind::Goblin, BossKind::Soldier, BossKind::Knight}) {
         const BossKindInfo& info = bossKind(kind);
-        registry.add(std::string(info.type), PrefabGroup::Enemy, bossBuilder(kind), Shapes::Point,
-                     {property::number("bodyDamage", info.bodyDamage), property::number("shockDamage", info.shockDamage)});
+        registry.add(
+            std::string(info.type), PrefabGroup::Enemy, bossBuilder(kind), Shapes::Point,
+            {property::number("bodyDamage", info.bodyDamage), property::number("shockDamage", info.shockDamage)});
         registry.addRule(info.type, rightOfStopLine(info));
     }
     registry.add("arena", PrefabGroup::Flow, buildArena, Shapes::Rectangle,

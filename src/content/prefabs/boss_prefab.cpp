@@ -9,8 +9,8 @@
 #include "bosses/fire_spring.h"
 #include "bosses/goblin_boss.h"
 #include "bosses/soldier_boss.h"
-#include "content/prefabs/effect_prefabs.h"
 #include "content/art/ending_art.h"
+#include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/ui_pieces.h"
 #include "core/tags.h"
 #include "ending/sonlevelozel.h"
@@ -27,8 +27,8 @@ namespace sr {
 namespace {
 
 constexpr BossKindInfo kKinds[] = {
-    {BossKind::Goblin, "goblin", "goblin", Season::Spring, tags::kutuk, "logs", bossAnimScript::kStopLine, 0.25f, 0.125f,
-     "A GOBLIN GUARDS THE DEVICE!", "JUMP ON ITS HEAD OR SHOCK IT. DO NOT RUN INTO IT."},
+    {BossKind::Goblin, "goblin", "goblin", Season::Spring, tags::kutuk, "logs", bossAnimScript::kStopLine, 0.25f,
+     0.125f, "A GOBLIN GUARDS THE DEVICE!", "JUMP ON ITS HEAD OR SHOCK IT. DO NOT RUN INTO IT."},
     {BossKind::Soldier, "soldier", "soldier", Season::Autumn, tags::diken, "spikes", soldierAnim::kStopLine, 0.2f, 0.1f,
      "A SOLDIER GUARDS THE DEVICE!", "JUMP OVER ITS BULLETS, ONTO ITS HEAD."},
     {BossKind::Knight, "knight", "knight", Season::Winter, tags::tas, "stones", sovalyeAnim::kStopLine, 0.125f, 0.0625f,
@@ -73,7 +73,8 @@ void buildDisplay(Scene& scene, BossParts& parts) {
     ui::picture(scene, "frame", &root, {kTop, {0, 190}, {104 * kArt, 14 * kArt}, kHudOrder}, ending_art::kBarFrame);
     parts.bar = ui::picture(scene, "canImage", &root, {kTop, {0, 190}, {104 * kArt, 14 * kArt}, kHudOrder + 1},
                             ending_art::kBarFill);
-    ui::picture(scene, "skull", &root, {kTop, {-190, 190}, {16 * kArt, 16 * kArt}, kHudOrder + 1}, ending_art::kBarSkull);
+    ui::picture(scene, "skull", &root, {kTop, {-190, 190}, {16 * kArt, 16 * kArt}, kHudOrder + 1},
+                ending_art::kBarSkull);
     for (float x : {-172.0f, 172.0f}) {
         Image& flame = ui::picture(scene, "flame", &root, {kTop, {x, 172}, {16 * kArt, 24 * kArt}, kHudOrder + 2},
                                    ending_art::flame().front());
@@ -85,7 +86,8 @@ void buildDisplay(Scene& scene, BossParts& parts) {
 
 void buildIntroTexts(Scene& scene, BossParts& parts, const BossKindInfo& info) {
     auto text = [&](const char* name, std::string_view line, float y) {
-        TextLabel& l = ui::levelLabel(scene, name, nullptr, {kCentre, {0, y}, {1100, 60}, kIntroOrder}, std::string(line), 36);
+        TextLabel& l =
+            ui::levelLabel(scene, name, nullptr, {kCentre, {0, y}, {1100, 60}, kIntroOrder}, std::string(line), 36);
         l.object().setActive(false);
         return Ref<Object>(l.object());
     };

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "camera/leaves.h"
-#include "content/prefabs/camera_rig.h"
 #include "content/art/scenery_sprites.h"
+#include "content/prefabs/camera_rig.h"
 #include "player/hacker_script.h"
 
 namespace sr {

@@ -69,7 +69,8 @@ void aimCameraAt(CameraRig& rig, Object& target) {
     rig.follow->target = target;
     const Vec3 t = target.position();
     const Vec3 offset = rig.follow->offset;
-    rig.camera->setPosition({t.x + offset.x, std::clamp(t.y + offset.y, cameraController::kLowestY, cameraController::kHighestY),
+    rig.camera->setPosition({t.x + offset.x,
+                             std::clamp(t.y + offset.y, cameraController::kLowestY, cameraController::kHighestY),
                              t.z + offset.z});
     // The tiles start around the camera, the front one ahead of it.
     const float spacing = rig.backdrop->step() / 2;

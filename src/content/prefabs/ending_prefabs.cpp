@@ -113,8 +113,10 @@ void oneGoalDevice(const LevelMap& map, Problems& problems) {
                      std::to_string(goals + finals));
         return;
     }
-    if (scene == kFinalLevel && goals == 1) problems.add("expected the final device \"finalGoal\" in level 30, not \"goal\"");
-    if (scene != kFinalLevel && finals == 1) problems.add("expected \"finalGoal\" only in level 30; this level needs a \"goal\"");
+    if (scene == kFinalLevel && goals == 1)
+        problems.add("expected the final device \"finalGoal\" in level 30, not \"goal\"");
+    if (scene != kFinalLevel && finals == 1)
+        problems.add("expected \"finalGoal\" only in level 30; this level needs a \"goal\"");
 }
 
 }  // namespace

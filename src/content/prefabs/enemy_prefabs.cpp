@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/prefabs/effect_prefabs.h"
-#include "content/map/level_rules.h"
 #include "content/art/sprite_names.h"
+#include "content/map/level_rules.h"
+#include "content/prefabs/effect_prefabs.h"
 #include "core/tags.h"
 #include "enemies/hit_receivers.h"
 #include "platform/audio.h"
@@ -79,7 +79,8 @@ Enemy& assemble(Scene& scene, const WalkerLayout& layout, Vec3 feet, Vec3 scale,
 WalkingEnemy& build(Scene& scene, const WalkerLayout& layout, Vec3 feet, int yon) {
     switch (layout.kind) {
         case WalkerKind::Robo: {
-            auto& e = assemble<robo_script, robodummy>(scene, layout, feet, {static_cast<float>(yon), 1, 1}, {"robot_attack"});
+            auto& e = assemble<robo_script, robodummy>(scene, layout, feet, {static_cast<float>(yon), 1, 1},
+                                                       {"robot_attack"});
             e.yon = yon;
             e.yurumeanimlist.sprites = frames("enemy/robo/walk", 6);
             e.saldirianimlist.sprites = frames("enemy/robo/attack", 4);

@@ -5,9 +5,9 @@
 #include <string>
 #include <variant>
 
+#include "content/art/sprite_names.h"
 #include "content/map/level_rules.h"
 #include "content/map/map_shapes.h"
-#include "content/art/sprite_names.h"
 #include "content/prefabs/terrain_prefabs.h"
 #include "core/tags.h"
 #include "hazards/movers.h"
@@ -188,8 +188,9 @@ PrefabRegistry::ObjectRule startsTheWayItCarries(MoverKind kind) {
         const char* what = lift ? "lift" : "platform";
         const char* runs = lift ? (along > 0 ? "up" : "down") : (along > 0 ? "right" : "left");
         const char* way = lift ? (firstWay ? "down" : "up") : (firstWay ? "left" : "right");
-        problems.add(mover, "at " + pointText(mover.position) + ": its first leg runs " + runs + ", to its waypoint \"nokta" +
-                                (reachedAtOnce ? "2" : "1") + "\"; expected it to run " + way + ", the way a " + what +
+        problems.add(mover, "at " + pointText(mover.position) + ": its first leg runs " + runs +
+                                ", to its waypoint \"nokta" + (reachedAtOnce ? "2" : "1") + "\"; expected it to run " +
+                                way + ", the way a " + what +
                                 " first carries the hacker (the carry turns round at every arrival, whatever way the " +
                                 what + " goes)");
     };
@@ -245,10 +246,12 @@ PrefabRegistry::ObjectRule clearOfSolidTerrain(MoverKind kind) {
                 }
             }
             if (deepest > 0)
-                problems.add(mover, "at " + pointText(mover.position) + ": its collider overlaps \"" + terrain.type + "\" " +
-                                        describe(terrain) + " by " + lengthText(deepest) +
-                                        (deepest >= smallerHalf(shape) ? " or more" : "") + " at " + pointText(where) +
-                                        " on its route; expected a mover to stay clear of solid terrain (resting against it is fine)");
+                problems.add(
+                    mover,
+                    "at " + pointText(mover.position) + ": its collider overlaps \"" + terrain.type + "\" " +
+                        describe(terrain) + " by " + lengthText(deepest) +
+                        (deepest >= smallerHalf(shape) ? " or more" : "") + " at " + pointText(where) +
+                        " on its route; expected a mover to stay clear of solid terrain (resting against it is fine)");
         }
     };
 }
@@ -256,7 +259,8 @@ PrefabRegistry::ObjectRule clearOfSolidTerrain(MoverKind kind) {
 // A falling spike goes only on touching the hacker or "yer" ground; anything else it falls through.
 void groundBelowLauncher(const LevelMap& map, const MapObject& launcher, Problems& problems) {
     const Vec2 drop = launcher.position + zdikenatan::kDropOffset.xy();
-    const Vec2 spikeHalf{kFallingSpikeBox.x * zdikenatan::kSpikeScale.x / 2, -kFallingSpikeBox.y * zdikenatan::kSpikeScale.y / 2};
+    const Vec2 spikeHalf{kFallingSpikeBox.x * zdikenatan::kSpikeScale.x / 2,
+                         -kFallingSpikeBox.y * zdikenatan::kSpikeScale.y / 2};
     const std::vector<const MapObject*> grounds = map.objectsOfType(tags::yer);
     float lowest = drop.y - spikeHalf.y;
     for (const MapObject* ground : grounds) lowest = std::min(lowest, ground->bounds().min.y);
@@ -265,28 +269,30 @@ void groundBelowLauncher(const LevelMap& map, const MapObject& launcher, Problem
     const Vec2 middle{drop.x, (top + bottom) / 2};
     for (const MapObject* ground : grounds)
         if (overlapsBy(fall, middle, ground->worldOutline(), kTouching)) return;
-    problems.add(launcher, "at " + pointText(launcher.position) +
-                               ": expected \"yer\" ground below it to take its spikes, which fall through water and everything else");
+    problems.add(
+        launcher,
+        "at " + pointText(launcher.position) +
+            ": expected \"yer\" ground below it to take its spikes, which fall through water and everything else");
 }
 
 void registerMover(PrefabRegistry& registry, MoverKind kind) {
     const std::string type = lookOf(kind).name;
-    registry.add(
-        type, PrefabGroup::Mover,
-        [kind](PrefabContext& ctx) -> Object& {
-            const std::vector<MapRef> route = ctx.props().references("nokta");
-            WaypointMover& mover = buildMover(ctx.scene(), kind, Vec3(ctx.placed().position), {});
-            ctx.place(mover.object());
-            ctx.wire([&mover, route](const LevelLinks& links) {
-                Scene& scene = mover.scene();
-                for (std::size_t i = 0; i < route.size(); ++i)
-                    scene.create("nokta" + std::to_string(i + 1), &mover.object()).setPosition(links.object(route[i]).position());
-                Object* hacker = links.findPart("hacker");
-                connectMover(mover, hacker ? hacker->get<hacker_script>() : nullptr);
-            });
-            return mover.object();
-        },
-        Shapes::Point, {property::references("nokta", 2)});
+    registry.add(type, PrefabGroup::Mover,
+                 [kind](PrefabContext& ctx) -> Object& {
+                     const std::vector<MapRef> route = ctx.props().references("nokta");
+                     WaypointMover& mover = buildMover(ctx.scene(), kind, Vec3(ctx.placed().position), {});
+                     ctx.place(mover.object());
+                     ctx.wire([&mover, route](const LevelLinks& links) {
+                         Scene& scene = mover.scene();
+                         for (std::size_t i = 0; i < route.size(); ++i)
+                             scene.create("nokta" + std::to_string(i + 1), &mover.object())
+                                 .setPosition(links.object(route[i]).position());
+                         Object* hacker = links.findPart("hacker");
+                         connectMover(mover, hacker ? hacker->get<hacker_script>() : nullptr);
+                     });
+                     return mover.object();
+                 },
+                 Shapes::Point, {property::references("nokta", 2)});
     registry.addRule(type, rules::atLeastReferences("nokta", 2));
     registry.addRule(type, clearOfSolidTerrain(kind));
     if (kind == MoverKind::Platform || kind == MoverKind::Lift) registry.addRule(type, startsTheWayItCarries(kind));
@@ -300,7 +306,8 @@ WaypointMover& buildMover(Scene& scene, MoverKind kind, Vec3 at, const std::vect
     o.tag = std::string(look.tag);
     o.setPosition(at);
     WaypointMover& mover = addMover(scene, o, kind);
-    for (std::size_t i = 0; i < route.size(); ++i) scene.create("nokta" + std::to_string(i + 1), &o).setPosition(route[i]);
+    for (std::size_t i = 0; i < route.size(); ++i)
+        scene.create("nokta" + std::to_string(i + 1), &o).setPosition(route[i]);
     return mover;
 }
 
@@ -332,12 +339,15 @@ Object& buildSpikeLauncher(Scene& scene, Vec3 at) {
 }
 
 void registerHazardPrefabs(PrefabRegistry& registry) {
-    registry.add("nokta", PrefabGroup::Mover, [](PrefabContext& ctx) -> Object& { return ctx.createRoot(); }, Shapes::Point);
+    registry.add(
+        "nokta", PrefabGroup::Mover, [](PrefabContext& ctx) -> Object& { return ctx.createRoot(); }, Shapes::Point);
     for (MoverKind kind : {MoverKind::Platform, MoverKind::Lift, MoverKind::Saw, MoverKind::Snowball})
         registerMover(registry, kind);
     registry.add(
         "zdikenatan", PrefabGroup::Hazard,
-        [](PrefabContext& ctx) -> Object& { return ctx.place(buildSpikeLauncher(ctx.scene(), Vec3(ctx.placed().position))); },
+        [](PrefabContext& ctx) -> Object& {
+            return ctx.place(buildSpikeLauncher(ctx.scene(), Vec3(ctx.placed().position)));
+        },
         Shapes::Point);
     registry.addRule("zdikenatan", groundBelowLauncher);
     registry.add(std::string(tags::diken), PrefabGroup::Hazard, buildSpikes, Shapes::RectangleOrPolygon);

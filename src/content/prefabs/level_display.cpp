@@ -71,10 +71,12 @@ LevelDisplay buildLevelDisplay(Scene& scene, int sceneIndex) {
     d.shock = button(scene, root, "shock", {kBottomRight, {-290, -110}, {160, 160}, kHudOrder});
     d.pause = button(scene, root, "pause", {kTopRight, {-60, 60}, {88, 88}, kHudOrder});
     d.music = button(scene, root, "music", {kTopRight, {-160, 60}, {88, 88}, kHudOrder});
-    for (const Ref<Object>& b : {d.left, d.right, d.jump, d.shock, d.pause, d.music}) b->add<Image>().color = kSeeThrough;
+    for (const Ref<Object>& b : {d.left, d.right, d.jump, d.shock, d.pause, d.music})
+        b->add<Image>().color = kSeeThrough;
 
     Object& menu =
-        ui::picture(scene, "deathMenu", &root, {kCentre, {0, 0}, {640, 400}, kMenuOrder}, hacker_sprites::kPanel).object();
+        ui::picture(scene, "deathMenu", &root, {kCentre, {0, 0}, {640, 400}, kMenuOrder}, hacker_sprites::kPanel)
+            .object();
     ui::levelLabel(scene, "title", &menu, {kCentre, {0, -110}, {560, 80}, kMenuOrder + 1}, "YOU DIED", 56);
     d.deathRetry = button(scene, menu, "retry", {kCentre, {-120, 80}, {180, 120}, kMenuOrder + 1});
     d.deathMenuReturn = button(scene, menu, "menu", {kCentre, {120, 80}, {180, 120}, kMenuOrder + 1});

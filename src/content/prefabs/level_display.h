@@ -14,16 +14,16 @@ class Scene;
 // own handlers to the buttons they own (pause, music, the death menu's buttons).
 struct LevelDisplay {
     Ref<Object> root;
-    Ref<TextLabel> goldLabel;          // "x" + the gold count
-    Ref<Object> starIndicators[3];     // hold the star images; hidden at death
+    Ref<TextLabel> goldLabel;       // "x" + the gold count
+    Ref<Object> starIndicators[3];  // hold the star images; hidden at death
     Ref<Image> starImages[3];
-    Ref<Object> noGoldMessage;         // shown for a second on a refused attack
-    Ref<Object> shockLabel;            // shown for half a second after a shock
-    Ref<Object> levelBanner;           // the level's name; goes by itself after a while
+    Ref<Object> noGoldMessage;  // shown for a second on a refused attack
+    Ref<Object> shockLabel;     // shown for half a second after a shock
+    Ref<Object> levelBanner;    // the level's name; goes by itself after a while
     // Control buttons, named for input bindings and replays: left, right, jump, shock,
     // pause, music.
     Ref<Object> left, right, jump, shock, pause, music;
-    Ref<Object> deathMenu;             // hidden until the death sequence shows it
+    Ref<Object> deathMenu;                    // hidden until the death sequence shows it
     Ref<Object> deathRetry, deathMenuReturn;  // buttons "retry" and "menu" of the death menu
 };
 

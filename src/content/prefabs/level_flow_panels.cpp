@@ -53,10 +53,11 @@ levelyonetimi_script& buildLevelManager(Scene& scene) {
     ui::swallowTaps(screen);
     Object& root = screen.object();
     manager.hackers = scenery_sprites::loadingHacker();
-    manager.hackerImage = ui::picture(scene, "loading hacker", &root, {kCentre, {0, -40}, {32 * kArt, 48 * kArt}, kLoadingOrder + 1},
-                                      manager.hackers.front());
-    manager.loadingText = ui::label(scene, "loading text", &root, {kCentre, {0, 110}, {600, 80}, kLoadingOrder + 1},
-                                    "LOADING", 48);
+    manager.hackerImage =
+        ui::picture(scene, "loading hacker", &root, {kCentre, {0, -40}, {32 * kArt, 48 * kArt}, kLoadingOrder + 1},
+                    manager.hackers.front());
+    manager.loadingText =
+        ui::label(scene, "loading text", &root, {kCentre, {0, 110}, {600, 80}, kLoadingOrder + 1}, "LOADING", 48);
     manager.loading = root;
     root.setActive(false);
     return manager;
@@ -85,7 +86,8 @@ PausePanel buildPausePanel(Scene& scene) {
 }
 
 SeasonStopwatch& buildSeasonStopwatch(Scene& scene) {
-    TextLabel& label = ui::levelLabel(scene, "stopwatch", nullptr, {kTop, {0, 116}, {200, 48}, kStopwatchOrder}, "", 40);
+    TextLabel& label =
+        ui::levelLabel(scene, "stopwatch", nullptr, {kTop, {0, 116}, {200, 48}, kStopwatchOrder}, "", 40);
     Object& o = label.object();
     SeasonStopwatch* watch = nullptr;
     switch (seasonOf(scene.index())) {
@@ -103,10 +105,12 @@ TipController& addTipPanels(Scene& scene, Object& root) {
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         // On the canvas, not under the map object, whose world position would move it.
-        Image& panel = ui::picture(scene, "tip" + n, nullptr, {kCentre, {0, 40}, {128 * kTipArt, 72 * kTipArt}, kPanelOrder},
-                                   scenery_sprites::kTipPanel);
+        Image& panel =
+            ui::picture(scene, "tip" + n, nullptr, {kCentre, {0, 40}, {128 * kTipArt, 72 * kTipArt}, kPanelOrder},
+                        scenery_sprites::kTipPanel);
         Object& p = panel.object();
-        ui::label(scene, "tip" + n + " text", &p, {kCentre, {0, 20}, {120 * kTipArt, 64}, kPanelOrder + 1}, kTips[i], 28);
+        ui::label(scene, "tip" + n + " text", &p, {kCentre, {0, 20}, {120 * kTipArt, 64}, kPanelOrder + 1}, kTips[i],
+                  28);
         ui::bind(ui::iconButton(scene, "close", p, {0, 90}, kPanelOrder + 1), tips, "tip" + n + "Kapat");
         p.setActive(false);
         *slots[i] = p;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "content/art/scenery_sprites.h"
 #include "content/prefabs/level_display.h"
 #include "content/prefabs/level_flow_panels.h"
 #include "content/prefabs/ui_pieces.h"
 #include "content/scenes/level_scenes.h"
-#include "content/art/scenery_sprites.h"
 #include "core/season.h"
 #include "level/durdevam.h"
 #include "level/levelyonetimi_script.h"
@@ -45,8 +45,12 @@ void addLevelManager(LevelContext& ctx) {
     ctx.wire([&manager, index](const LevelLinks& links) {
         const LevelDisplay& display = displayOf(links);
         Ref<levelyonetimi_script> m(manager);
-        ui::onPress(display.deathRetry, [m, index] { if (m) m->olumileriseviye(index); });
-        ui::onPress(display.deathMenuReturn, [m] { if (m) m->anamenu(); });
+        ui::onPress(display.deathRetry, [m, index] {
+            if (m) m->olumileriseviye(index);
+        });
+        ui::onPress(display.deathMenuReturn, [m] {
+            if (m) m->anamenu();
+        });
     });
 }
 
@@ -59,8 +63,12 @@ void addPauseController(LevelContext& ctx) {
     ctx.wire([&scene, &pause, panel, index](const LevelLinks& links) {
         auto* manager = links.part("levelManager").get<levelyonetimi_script>();
         Ref<levelyonetimi_script> m(manager);
-        ui::onPress(panel.retry, [m, index] { if (m) m->durDevamileriseviye(index); });
-        ui::onPress(panel.menu, [m] { if (m) m->durDevamileriseviye(0); });
+        ui::onPress(panel.retry, [m, index] {
+            if (m) m->durDevamileriseviye(index);
+        });
+        ui::onPress(panel.menu, [m] {
+            if (m) m->durDevamileriseviye(0);
+        });
 
         const LevelDisplay& display = displayOf(links);
         pause.solbut = display.left;
@@ -76,7 +84,9 @@ void addPauseController(LevelContext& ctx) {
             // Its picture switched off hides the pause button and keeps it from being pressed.
             Image* picture = display.pause->get<Image>();
             pause.durgorunum = picture ? picture : &display.pause->add<Image>();
-            ui::onPress(display.pause, [p = Ref<durdevam>(pause)] { if (p) p->dur(); });
+            ui::onPress(display.pause, [p = Ref<durdevam>(pause)] {
+                if (p) p->dur();
+            });
         }
         if (Object* music = links.findPart("music")) pause.ses = music->get<AudioSource>();
         pause.bossImage = links.findPart("bossImage");

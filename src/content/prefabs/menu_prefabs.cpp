@@ -10,8 +10,7 @@ void registerMenuPrefabs(PrefabRegistry& registry) {
     registry.addFixedPart([](LevelContext& ctx) {
         const std::string name = ctx.mapProperties().text("muzikButonu", "ackapamuzik");
         const auto kind = musicButtonKindNamed(name);
-        if (!kind)
-            ctx.fail("\"muzikButonu\" expects ackapamuzik, m2ackapa, m3ackapa or ss, not \"" + name + "\"");
+        if (!kind) ctx.fail("\"muzikButonu\" expects ackapamuzik, m2ackapa, m3ackapa or ss, not \"" + name + "\"");
         ctx.wire([kind = *kind](const LevelLinks& links) {
             auto* display = links.part("display").get<LevelDisplayParts>();
             if (!display) links.fail("expected 'display' to be the level display");

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "camera/fog.h"
+#include "content/art/sprite_names.h"
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/level_display.h"
-#include "content/art/sprite_names.h"
 #include "content/prefabs/ui_pieces.h"
 #include "core/tags.h"
 #include "enemies/polis_script.h"
@@ -103,7 +103,8 @@ PoliceChase buildPoliceChase(Scene& scene, Vec3 feet) {
     chase.fog1 = fog1;
     chase.fog2 = fog2;
 
-    Image& sign = ui::picture(scene, "busted", nullptr, {kTop, {0, 180}, {112 * kArt, 28 * kArt}, kPanelOrder}, {"ui/busted"});
+    Image& sign =
+        ui::picture(scene, "busted", nullptr, {kTop, {0, 180}, {112 * kArt, 28 * kArt}, kPanelOrder}, {"ui/busted"});
     auto& music = sign.object().add<AudioSource>();
     music.clip = {"birlesik"};
     music.loop = true;
@@ -151,8 +152,12 @@ void connectPoliceChase(const PoliceChase& chase, const ChaseLinks& links) {
             if (auto* s = f->get<sis>()) s->hacker = hacker;
     if (links.manager) {
         Ref<levelyonetimi_script> m(links.manager);
-        ui::onPress(chase.retry, [m] { if (m) m->leveltekrar(); });
-        ui::onPress(chase.menu, [m] { if (m) m->anamenu(); });
+        ui::onPress(chase.retry, [m] {
+            if (m) m->leveltekrar();
+        });
+        ui::onPress(chase.menu, [m] {
+            if (m) m->anamenu();
+        });
     }
 }
 

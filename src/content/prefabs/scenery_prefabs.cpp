@@ -9,8 +9,8 @@
 #include "camera/leaves.h"
 #include "camera/level_triggers.h"
 #include "camera/small_scenery.h"
-#include "content/prefabs/camera_prefabs.h"
 #include "content/art/scenery_sprites.h"
+#include "content/prefabs/camera_prefabs.h"
 #include "content/prefabs/ui_pieces.h"
 #include "core/tags.h"
 #include "level/short_texts.h"
@@ -122,7 +122,8 @@ Object& buildMesh(PrefabContext& ctx) {
     auto& mesh = root.add<MeshHolder>();
     mesh.vertices = ctx.placed().outline;
     // A fan from the first corner; the outline is expected to be convex.
-    for (int i = 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i) mesh.triangles.insert(mesh.triangles.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i)
+        mesh.triangles.insert(mesh.triangles.end(), {0, i, i + 1});
     root.add<MeshRenderer>().sortingOrder = kBehindOrder;
     return root;
 }
@@ -163,7 +164,7 @@ Object& buildMeshCopy(PrefabContext& ctx) {
 Object& buildShortText(PrefabContext& ctx) {
     Object& root = ctx.createRoot();
     TextLabel& text = ui::levelLabel(ctx.scene(), root.name + " text", nullptr, {{0.5f, 0}, {0, 200}, {900, 64}, 12},
-                                ctx.props().text("text"), 40);
+                                     ctx.props().text("text"), 40);
     root.add<yazi>().yazit = text.object();
     return root;
 }
@@ -188,8 +189,9 @@ void registerSceneryPrefabs(PrefabRegistry& registry) {
     registry.add("spinner", scenery, buildSpinner, Shapes::Point, {property::number("speed", 1)});
     registry.add("wobblyPolygon", scenery, buildWobblyPolygon, Shapes::Polygon, {property::number("wobbles", 1)});
     registry.add("mesh", scenery, buildMesh, Shapes::Polygon);
-    registry.add("meshCopy", scenery, buildMeshCopy, Shapes::Point,
-                 {property::reference("original"), property::text("color", "FFFFFF"), property::number("intensity", 1)});
+    registry.add(
+        "meshCopy", scenery, buildMeshCopy, Shapes::Point,
+        {property::reference("original"), property::text("color", "FFFFFF"), property::number("intensity", 1)});
     registry.add("shortText", scenery, buildShortText, Shapes::Point, {property::requiredText("text")});
 }
 

@@ -1,7 +1,7 @@
 #include "content/prefabs/shock_prefab.h"
 
-#include "content/prefabs/dust_puff.h"
 #include "content/art/hacker_sprites.h"
+#include "content/prefabs/dust_puff.h"
 #include "core/tags.h"
 #include "platform/audio.h"
 #include "platform/physics.h"

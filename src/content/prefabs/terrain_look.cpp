@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "content/map/prefab_registry.h"
 #include "content/art/sprite_names.h"
+#include "content/map/prefab_registry.h"
 #include "core/tags.h"
 #include "platform/object.h"
 #include "platform/scene.h"

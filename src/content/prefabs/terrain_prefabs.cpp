@@ -20,11 +20,16 @@ struct TerrainTag {
 // Solid where the reacting side listens for collisions, trigger where it listens for
 // trigger contacts. A snag works both ways; its `trigger` property picks (solid by default).
 constexpr TerrainTag kTerrain[] = {
-    {tags::yer, Contact::Solid},           {tags::tas, Contact::Solid},
-    {tags::kutuk, Contact::Solid},         {tags::hareketli_yer, Contact::Solid},
-    {tags::yahareketliyer, Contact::Solid}, {tags::dusman_obje, Contact::Solid},
-    {tags::takilma, Contact::Either},      {tags::deneme, Contact::Trigger},
-    {tags::don, Contact::Trigger},         {tags::p_zipla, Contact::Trigger},
+    {tags::yer, Contact::Solid},
+    {tags::tas, Contact::Solid},
+    {tags::kutuk, Contact::Solid},
+    {tags::hareketli_yer, Contact::Solid},
+    {tags::yahareketliyer, Contact::Solid},
+    {tags::dusman_obje, Contact::Solid},
+    {tags::takilma, Contact::Either},
+    {tags::deneme, Contact::Trigger},
+    {tags::don, Contact::Trigger},
+    {tags::p_zipla, Contact::Trigger},
     {tags::polis_dur, Contact::Trigger},
 };
 
@@ -63,7 +68,8 @@ void registerTerrainPrefabs(PrefabRegistry& registry) {
         registry.add(
             std::string(t.tag), PrefabGroup::Terrain,
             [contact](PrefabContext& ctx) -> Object& {
-                const bool trigger = contact == Contact::Either ? ctx.props().flag("trigger") : contact == Contact::Trigger;
+                const bool trigger =
+                    contact == Contact::Either ? ctx.props().flag("trigger") : contact == Contact::Trigger;
                 Object& root = buildTerrain(ctx, trigger);
                 dressTerrain(ctx, root);
                 return root;

@@ -24,7 +24,8 @@ struct Place {
 Object& piece(Scene& scene, std::string name, Object* parent, const Place& place);
 // A picture; an empty sprite draws a plain rectangle in `color`.
 Image& picture(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite, Color color = {});
-TextLabel& label(Scene& scene, std::string name, Object* parent, const Place& place, std::string text, float fontSize = 32);
+TextLabel& label(Scene& scene, std::string name, Object* parent, const Place& place, std::string text,
+                 float fontSize = 32);
 // The edge of text drawn straight over a level, where the backdrop may be as light as the text.
 TextLabel& levelLabel(Scene& scene, std::string name, Object* parent, const Place& place, std::string text,
                       float fontSize);

@@ -1,7 +1,7 @@
 #include "content/scenes/main_menu.h"
 
-#include "content/scenes/main_menu_parts.h"
 #include "content/art/menu_art.h"
+#include "content/scenes/main_menu_parts.h"
 #include "menu/ads.h"
 #include "menu/anamenumuzik.h"
 #include "menu/kelebekAnaMenu.h"
@@ -53,7 +53,8 @@ Object& panelPage(Scene& scene, anamenuyonetici& m, const char* name, const char
     ui::picture(scene, "panel", &p, {{0.5f, 0.5f}, {}, size, kPageOrder}, Sprite{sprite});
     pageTitle(scene, p, title, -size.y / 2 + 50);
     const Vec2 corner{size.x / 2 - kIconSize.x / 2 - 10, -size.y / 2 + kIconSize.y / 2 + 10};
-    iconButton(scene, p, m, closeName, {{0.5f, 0.5f}, corner, kIconSize, kIconOrder}, menu_art::closeButton, closeHandler);
+    iconButton(scene, p, m, closeName, {{0.5f, 0.5f}, corner, kIconSize, kIconOrder}, menu_art::closeButton,
+               closeHandler);
     return p;
 }
 
@@ -83,17 +84,20 @@ void buildMainPage(Scene& scene, anamenuyonetici& m) {
                "aboutbutton");
     iconButton(scene, p, m, "market", {{1, 0}, {-80, 80}, kIconSize, kPageOrder}, menu_art::marketButton, "market");
 
-    Button& link = ui::button(scene, "link", &p, {{0, 1}, {80, -80}, kIconSize, kPageOrder}, Sprite{menu_art::linkButton});
+    Button& link =
+        ui::button(scene, "link", &p, {{0, 1}, {80, -80}, kIconSize, kPageOrder}, Sprite{menu_art::linkButton});
     ui::bind(link, link.object().add<twitter>(), "Open");
 
-    Image& butterfly = ui::picture(scene, "kelebek", &p, {{0.8f, 0.4f}, {}, sized(14, 12, menu_art::kMenuScale), kIconOrder},
-                                   Sprite{menu_art::butterflyFrames[0]});
+    Image& butterfly =
+        ui::picture(scene, "kelebek", &p, {{0.8f, 0.4f}, {}, sized(14, 12, menu_art::kMenuScale), kIconOrder},
+                    Sprite{menu_art::butterflyFrames[0]});
     auto& flight = butterfly.object().add<kelebekAnaMenu>();
     for (const char* frame : menu_art::butterflyFrames) flight.sa.sprites.push_back(Sprite{frame});
 }
 
 void buildOptionsPage(Scene& scene, anamenuyonetici& m) {
-    Object& p = panelPage(scene, m, "option", menu_art::optionsPanel, {128, 96}, "OPTIONS", "options_back", "optionsolakay");
+    Object& p =
+        panelPage(scene, m, "option", menu_art::optionsPanel, {128, 96}, "OPTIONS", "options_back", "optionsolakay");
     m.option = p;
     // The captions are the switches' labels; the manager writes them at set-up.
     Button& sound = wideButton(scene, p, "sound", {0, -20}, menu_art::wideButton, "SOUND : ON");
@@ -119,17 +123,20 @@ void buildAboutPage(Scene& scene, anamenuyonetici& m) {
     Object& p = panelPage(scene, m, "about", menu_art::aboutPanel, {160, 110}, "ABOUT", "about_back", "aboutgerif");
     m.about = p;
     // Starts with its first lines showing in the lower half of the panel and rises from there.
-    TextLabel& text = ui::label(scene, "about_text", &p, {{0.5f, 0.5f}, {0, 280}, {760, 600}, kIconOrder}, kAboutText, 28);
+    TextLabel& text =
+        ui::label(scene, "about_text", &p, {{0.5f, 0.5f}, {0, 280}, {760, 600}, kIconOrder}, kAboutText, 28);
     m.about_text = text.object();
 }
 
 void buildMarket(Scene& scene, anamenuyonetici& m) {
-    Object& p = panelPage(scene, m, "marketUI", menu_art::marketPanel, {128, 96}, "MARKET", "market_back", "marketGeri");
+    Object& p =
+        panelPage(scene, m, "marketUI", menu_art::marketPanel, {128, 96}, "MARKET", "market_back", "marketGeri");
     m.marketUI = p;
     ui::picture(scene, "chest", &p, {{0.5f, 0.5f}, {0, -70}, sized(24, 24, menu_art::kMenuScale), kIconOrder},
                 Sprite{menu_art::chest});
     Button& watch = wideButton(scene, p, "rewarded_ad", {30, 70}, menu_art::goButton, "WATCH");
-    ui::picture(scene, "adIcon", &watch.object(), {{0.5f, 0.5f}, {-190, 70}, sized(20, 16, menu_art::kButtonScale), kIconOrder},
+    ui::picture(scene, "adIcon", &watch.object(),
+                {{0.5f, 0.5f}, {-190, 70}, sized(20, 16, menu_art::kButtonScale), kIconOrder},
                 Sprite{menu_art::adIcon});
     TextLabel& status = ui::label(scene, "odulluText", &p, {{0.5f, 0.5f}, {0, 170}, {600, 50}, kIconOrder},
                                   "WATCH AN AD FOR 100 GOLD", 24);
@@ -145,7 +152,8 @@ void buildMarket(Scene& scene, anamenuyonetici& m) {
 
 void buildMainMenu(Scene& scene) {
     auto& m = scene.create("anamenuyonetici").add<anamenuyonetici>();
-    ui::picture(scene, "arkaplan", nullptr, {{0.5f, 0.5f}, {}, kCanvasSize, kBackdropOrder}, Sprite{menu_art::backdrop});
+    ui::picture(scene, "arkaplan", nullptr, {{0.5f, 0.5f}, {}, kCanvasSize, kBackdropOrder},
+                Sprite{menu_art::backdrop});
     buildSounds(scene, m);
     buildMainPage(scene, m);
     buildSeasonPages(scene, m);

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "content/scenes/main_menu_parts.h"
 #include "content/art/menu_art.h"
+#include "content/scenes/main_menu_parts.h"
 
 namespace sr::main_menu {
 
@@ -44,24 +44,26 @@ void levelButton(Scene& scene, Object& page, anamenuyonetici& m, std::vector<Ref
     m.buttonlar.push_back(b);
 
     Object& holder = b.object();
-    m.kilitler.push_back(
-        ui::picture(scene, "kilit", &holder, at({}, sized(10, 12, menu_art::kMenuScale), kIconOrder), Sprite{menu_art::lock})
-            .object());
-    Object& tick =
-        ui::picture(scene, "tik", &holder, at(corner, sized(12, 10, menu_art::kMenuScale), kIconOrder), Sprite{menu_art::tick})
-            .object();
+    m.kilitler.push_back(ui::picture(scene, "kilit", &holder, at({}, sized(10, 12, menu_art::kMenuScale), kIconOrder),
+                                     Sprite{menu_art::lock})
+                             .object());
+    Object& tick = ui::picture(scene, "tik", &holder, at(corner, sized(12, 10, menu_art::kMenuScale), kIconOrder),
+                               Sprite{menu_art::tick})
+                       .object();
     tick.setActive(false);
     m.tikler.push_back(tick);
     for (int s = 0; s < 3; ++s)
-        stars.push_back(ui::picture(scene, "yildiz", &holder,
-                                    at({static_cast<float>(s - 1) * (kStarSize.x + 2), kButtonSize.y / 2 + kStarSize.y / 2 + 6}, kStarSize,
-                                       kIconOrder),
-                                    Sprite{menu_art::starEmpty}));
+        stars.push_back(
+            ui::picture(scene, "yildiz", &holder,
+                        at({static_cast<float>(s - 1) * (kStarSize.x + 2), kButtonSize.y / 2 + kStarSize.y / 2 + 6},
+                           kStarSize, kIconOrder),
+                        Sprite{menu_art::starEmpty}));
 
     if (level == anamenuyonetici::kLevelCount) {
-        Object& special = ui::picture(scene, "ozeltik", &holder, at(corner, sized(14, 12, menu_art::kMenuScale), kIconOrder),
-                                      Sprite{menu_art::specialTick})
-                              .object();
+        Object& special =
+            ui::picture(scene, "ozeltik", &holder, at(corner, sized(14, 12, menu_art::kMenuScale), kIconOrder),
+                        Sprite{menu_art::specialTick})
+                .object();
         special.setActive(false);
         m.ozeltik = special;
     }
@@ -82,8 +84,8 @@ void buildSeasonPages(Scene& scene, anamenuyonetici& m) {
         pageTitle(scene, p, season.title, -280, kDarkTitleColor);
         for (int k = 1; k <= anamenuyonetici::kLevelsPerSeason; ++k)
             levelButton(scene, p, m, *stars[s], s * anamenuyonetici::kLevelsPerSeason + k);
-        iconButton(scene, p, m, (std::string(season.key) + "_back").c_str(), {{0, 0.5f}, {70, 0}, kArrowSize, kPageOrder},
-                   menu_art::arrowLeft, season.back);
+        iconButton(scene, p, m, (std::string(season.key) + "_back").c_str(),
+                   {{0, 0.5f}, {70, 0}, kArrowSize, kPageOrder}, menu_art::arrowLeft, season.back);
         if (season.next)
             iconButton(scene, p, m, (std::string(season.key) + "_next").c_str(),
                        {{1, 0.5f}, {-70, 0}, kArrowSize, kPageOrder}, menu_art::arrowRight, season.next);

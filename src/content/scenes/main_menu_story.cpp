@@ -1,5 +1,5 @@
-#include "content/scenes/main_menu_parts.h"
 #include "content/art/menu_art.h"
+#include "content/scenes/main_menu_parts.h"
 #include "menu/anims.h"
 
 namespace sr::main_menu {
@@ -16,9 +16,9 @@ void buildLoadingScreen(Scene& scene, anamenuyonetici& m) {
     screen.setActive(false);
     m.loading = screen;
     for (const char* frame : menu_art::loadingHackerFrames) m.hackers.push_back(Sprite{frame});
-    m.hackerImage = ui::picture(scene, "hackerImage", &screen,
-                                {{0.5f, 0.45f}, {}, sized(32, 48, menu_art::kButtonScale), kLoadingOrder + 1},
-                                m.hackers.front());
+    m.hackerImage =
+        ui::picture(scene, "hackerImage", &screen,
+                    {{0.5f, 0.45f}, {}, sized(32, 48, menu_art::kButtonScale), kLoadingOrder + 1}, m.hackers.front());
     m.loadingText =
         ui::label(scene, "loadingText", &screen, {{0.5f, 0.7f}, {}, {600, 80}, kLoadingOrder + 1}, "LOADING", 44);
 }
@@ -39,16 +39,19 @@ void buildIntroStory(Scene& scene) {
     // Each text comes with its picture beside it.
     auto line = [&](const char* name, int index, const char* text) -> Object& {
         const float y = -200 + 200.0f * static_cast<float>(index);
-        Object& o = ui::label(scene, name, &holder, {{0.5f, 0.5f}, {110, y}, {820, 80}, kStoryOrder + 1}, text, 32).object();
-        ui::picture(scene, "resim", &o, {{0.5f, 0.5f}, {-420, y}, sized(64, 48, menu_art::kButtonScale), kStoryOrder + 1},
+        Object& o =
+            ui::label(scene, name, &holder, {{0.5f, 0.5f}, {110, y}, {820, 80}, kStoryOrder + 1}, text, 32).object();
+        ui::picture(scene, "resim", &o,
+                    {{0.5f, 0.5f}, {-420, y}, sized(64, 48, menu_art::kButtonScale), kStoryOrder + 1},
                     Sprite{menu_art::storyScenes[index]});
         return hidden(o);
     };
     story.ilkyazi = line("ilkyazi", 0, "THE MACHINES HAVE TAKEN THE CITY.");
     story.ikinciyazi = line("ikinciyazi", 1, "ONE HACKER CAN STILL FIRE A SPARK.");
     story.ucuncuyazi = line("ucuncuyazi", 2, "RUN THROUGH THREE SEASONS TO STOP THEM.");
-    Button& skip = ui::button(scene, "skip", &holder, {{1, 1}, {-190, -70}, sized(64, 20, menu_art::kMenuScale), kStoryOrder + 1},
-                              Sprite{menu_art::wideButton}, "SKIP");
+    Button& skip =
+        ui::button(scene, "skip", &holder, {{1, 1}, {-190, -70}, sized(64, 20, menu_art::kMenuScale), kStoryOrder + 1},
+                   Sprite{menu_art::wideButton}, "SKIP");
     ui::bind(skip, story, "skipfonk");
     story.skip = hidden(skip.object());
 }

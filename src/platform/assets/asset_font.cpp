@@ -24,10 +24,14 @@ void readFont(const AssetText& file, AssetLibrary& into) {
         if (isComment(file.line(line))) continue;
         WordReader words(file, line);
         words.expectValues(1, "one whole number");
-        if (words.key() == "height") height = words.integer(1, 1, 64);
-        else if (words.key() == "lineheight") lineHeight = words.integer(1, 1, 128);
-        else if (words.key() == "spacing") spacing = words.integer(1, 0, 8);
-        else words.fail("expected 'height', 'lineheight' or 'spacing'");
+        if (words.key() == "height")
+            height = words.integer(1, 1, 64);
+        else if (words.key() == "lineheight")
+            lineHeight = words.integer(1, 1, 128);
+        else if (words.key() == "spacing")
+            spacing = words.integer(1, 0, 8);
+        else
+            words.fail("expected 'height', 'lineheight' or 'spacing'");
     }
     if (height == 0 || lineHeight == 0) file.fail(header, "the font header needs 'height' and 'lineheight'");
     into.setLineHeight(lineHeight);
@@ -36,9 +40,12 @@ void readFont(const AssetText& file, AssetLibrary& into) {
     for (line = nextContent(file, line); line != 0; line = nextContent(file, line)) {
         const std::string_view rest = trimmed(file.line(line));
         char c = 0;
-        if (rest == "glyph space") c = ' ';
-        else if (rest.size() == 7 && rest.substr(0, 6) == "glyph ") c = rest[6];
-        else file.fail(line, "expected 'glyph C' with one character, or 'glyph space'");
+        if (rest == "glyph space")
+            c = ' ';
+        else if (rest.size() == 7 && rest.substr(0, 6) == "glyph ")
+            c = rest[6];
+        else
+            file.fail(line, "expected 'glyph C' with one character, or 'glyph space'");
         if (!seen.insert(c).second) file.fail(line, std::string("glyph '") + c + "' is defined twice");
 
         PixelImage glyph;

@@ -125,8 +125,10 @@ bool AssetLibrary::soundReady(std::string_view name) const {
     Sound* s = findSound(name);
     if (!s) return false;
     if (!s->samples.valid()) {
-        if (kWorkerThreads) s->samples = std::async(std::launch::async, std::exchange(s->render, {}), stopRenders_.get_token()).share();
-        else if (std::exchange(s->asked, true)) return sound(name) != nullptr;
+        if (kWorkerThreads)
+            s->samples = std::async(std::launch::async, std::exchange(s->render, {}), stopRenders_.get_token()).share();
+        else if (std::exchange(s->asked, true))
+            return sound(name) != nullptr;
         return false;
     }
     return s->samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

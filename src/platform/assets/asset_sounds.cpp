@@ -19,13 +19,20 @@ bool readVoiceKey(const WordReader& w, Voice& v) {
     if (key == "wave") {
         w.expectValues(1, "square, triangle, saw, sine, noise or crackle");
         const std::string_view name = w.word(1);
-        if (name == "square") v.wave = Wave::Square;
-        else if (name == "triangle") v.wave = Wave::Triangle;
-        else if (name == "saw") v.wave = Wave::Saw;
-        else if (name == "sine") v.wave = Wave::Sine;
-        else if (name == "noise") v.wave = Wave::Noise;
-        else if (name == "crackle") v.wave = Wave::Crackle;
-        else w.fail("'wave' expects square, triangle, saw, sine, noise or crackle, not '" + std::string(name) + "'");
+        if (name == "square")
+            v.wave = Wave::Square;
+        else if (name == "triangle")
+            v.wave = Wave::Triangle;
+        else if (name == "saw")
+            v.wave = Wave::Saw;
+        else if (name == "sine")
+            v.wave = Wave::Sine;
+        else if (name == "noise")
+            v.wave = Wave::Noise;
+        else if (name == "crackle")
+            v.wave = Wave::Crackle;
+        else
+            w.fail("'wave' expects square, triangle, saw, sine, noise or crackle, not '" + std::string(name) + "'");
     } else if (key == "duty") {
         w.expectValues(1, "the share of the period that is high, 0.05 to 0.95");
         v.duty = w.number(1, 0.05f, 0.95f);
@@ -121,8 +128,9 @@ int readEffect(const AssetText& file, int line, AssetLibrary::SoundRender& out) 
             layer.note.jumpAt = w.number(1, 0, 30);
             layer.note.jumpFactor = w.number(2, 0.01f, 100);
         } else if (!readVoiceKey(w, layer.voice)) {
-            w.fail("expected an effect key: layer, length, start, pitch, jump, wave, duty, volume, envelope, bend, "
-                   "vibrato, lowpass or seed");
+            w.fail(
+                "expected an effect key: layer, length, start, pitch, jump, wave, duty, volume, envelope, bend, "
+                "vibrato, lowpass or seed");
         }
     }
     const std::size_t total = prepareEffect(file, header, layers);
@@ -163,7 +171,8 @@ void readNotes(const WordReader& w, std::size_t first, int times, Track& track) 
                     const std::size_t plus = std::min(pitches.find('+', start), pitches.size());
                     float hz = 0;
                     if (!noteFrequency(pitches.substr(start, plus - start), hz)) {
-                        w.fail("'" + std::string(token) + "' is not a note: use names like C4, F#3 or Bb5 "
+                        w.fail("'" + std::string(token) +
+                               "' is not a note: use names like C4, F#3 or Bb5 "
                                "(joined by '+' for a chord), 'r' for a rest, and ':beats' for the length");
                     }
                     hit.frequencies.push_back(hz);
@@ -251,8 +260,9 @@ int readMusic(const AssetText& file, int line, Piece& piece) {
             w.expectValues(1, "a place from -1 (left) to 1 (right)");
             tracks.back().pan = w.number(1, -1, 1);
         } else if (!readVoiceKey(w, tracks.back().voice)) {
-            w.fail("expected a track key: notes, repeat, step, pan, wave, duty, volume, envelope, bend, vibrato, "
-                   "lowpass or seed");
+            w.fail(
+                "expected a track key: notes, repeat, step, pan, wave, duty, volume, envelope, bend, vibrato, "
+                "lowpass or seed");
         }
     }
     if (tempo == 0) file.fail(header, "music needs a 'tempo'");
@@ -283,8 +293,10 @@ bool noteFrequency(std::string_view name, float& hz) {
     if (name.size() < 2 || name.size() > 3 || name[0] < 'A' || name[0] > 'G') return false;
     int step = kSteps[name[0] - 'A'];
     std::size_t i = 1;
-    if (name[i] == '#') ++step, ++i;
-    else if (name[i] == 'b') --step, ++i;
+    if (name[i] == '#')
+        ++step, ++i;
+    else if (name[i] == 'b')
+        --step, ++i;
     if (i + 1 != name.size() || name[i] < '0' || name[i] > '8') return false;
     const int octave = name[i] - '0';
     const int fromA4 = (octave - 4) * 12 + step - 9;

@@ -31,10 +31,14 @@ bool parseHexColor(std::string_view hex, std::uint32_t& rgba) {
     std::uint32_t value = 0;
     for (char c : hex) {
         int digit = 0;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else return false;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return false;
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     rgba = hex.size() == 6 ? (value << 8) | 0xFFu : value;
@@ -100,8 +104,8 @@ int SpriteReader::readGrid(const AssetText& file, int line, const std::string& n
             } else if (palette.has(c)) {
                 image.pixels.push_back(palette.color(c));
             } else {
-                file.fail(line, std::string("'") + c + "' at column " + std::to_string(x + 1) +
-                                    " is not in the palette");
+                file.fail(line,
+                          std::string("'") + c + "' at column " + std::to_string(x + 1) + " is not in the palette");
             }
         }
         ++image.height;

@@ -37,8 +37,7 @@ private:
         std::string name, target, where;
     };
     int readPaletteBlock(const AssetText& file, int line, Palette& palette) const;
-    int readGrid(const AssetText& file, int line, const std::string& name, const Palette& palette,
-                 AssetLibrary& into);
+    int readGrid(const AssetText& file, int line, const std::string& name, const Palette& palette, AssetLibrary& into);
     void define(const AssetText& file, int line, const std::string& name);
 
     Palette shared_;

@@ -16,8 +16,7 @@ AssetText AssetText::read(const std::filesystem::path& file) {
     return AssetText(file.string(), content.str());
 }
 
-AssetText::AssetText(std::string name, std::string content)
-    : name_(std::move(name)), content_(std::move(content)) {
+AssetText::AssetText(std::string name, std::string content) : name_(std::move(name)), content_(std::move(content)) {
     std::string_view rest = content_;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');

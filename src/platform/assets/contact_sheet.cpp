@@ -63,7 +63,8 @@ std::string listOf(const std::string& name) {
     const std::size_t slash = name.rfind('/');
     if (slash == std::string::npos) return name;
     const std::string last = name.substr(slash + 1);
-    const bool index = !last.empty() && std::all_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool index =
+        !last.empty() && std::all_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; });
     return index ? name.substr(0, slash) : name;
 }
 
@@ -130,8 +131,8 @@ PixelImage renderContactSheet(const AssetLibrary& library, int width) {
     for (const std::string& name : library.soundNames()) {
         const SoundSamples& sound = *library.sound(name);
         char seconds[32];
-        std::snprintf(seconds, sizeof seconds, " %.2fs%s", static_cast<double>(sound.frames()) / AssetLibrary::kSampleRate,
-                      sound.loops ? " loop" : "");
+        std::snprintf(seconds, sizeof seconds, " %.2fs%s",
+                      static_cast<double>(sound.frames()) / AssetLibrary::kSampleRate, sound.loops ? " loop" : "");
         const std::string label = name + seconds;
         const int w = textWidth(library, label) + kGap * 4;
         if (x + w > width - kMargin) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
 #include <fstream>
 #include <string_view>
+#include <vector>
 
 namespace sr {
 
@@ -59,7 +59,8 @@ std::vector<std::uint8_t> storedZlib(const std::vector<std::uint8_t>& raw) {
         z.push_back(static_cast<std::uint8_t>(len >> 8));
         z.push_back(static_cast<std::uint8_t>(~len & 0xFF));
         z.push_back(static_cast<std::uint8_t>((~len >> 8) & 0xFF));
-        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + len));
+        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+                 raw.begin() + static_cast<std::ptrdiff_t>(at + len));
         at += len;
     } while (at < raw.size());
     putBigEndian(z, adler32(raw));
@@ -81,7 +82,8 @@ std::string encodePng(const PixelImage& image) {
     raw.reserve(static_cast<std::size_t>(image.height) * (1 + 4 * static_cast<std::size_t>(image.width)));
     for (int y = 0; y < image.height; ++y) {
         raw.push_back(0);  // no filter on this row
-        for (int x = 0; x < image.width; ++x) putBigEndian(raw, image.pixels[static_cast<std::size_t>(y) * image.width + x]);
+        for (int x = 0; x < image.width; ++x)
+            putBigEndian(raw, image.pixels[static_cast<std::size_t>(y) * image.width + x]);
     }
     putChunk(out, "IDAT", storedZlib(raw));
     putChunk(out, "IEND", {});

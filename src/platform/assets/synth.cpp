@@ -15,12 +15,15 @@ constexpr float kTwoPi = 6.28318530717958647692f;
 
 float envelopeAt(float t, float held, const Voice& v) {
     float level;
-    if (t < v.attack) level = t / v.attack;
-    else if (t < v.attack + v.decay) level = 1 - (1 - v.sustain) * (t - v.attack) / v.decay;
-    else level = v.sustain;
+    if (t < v.attack)
+        level = t / v.attack;
+    else if (t < v.attack + v.decay)
+        level = 1 - (1 - v.sustain) * (t - v.attack) / v.decay;
+    else
+        level = v.sustain;
     if (t >= held) {
         // The release starts from whatever level the note had reached when it was let go.
-        const float atRelease = held < v.attack ? held / v.attack
+        const float atRelease = held < v.attack             ? held / v.attack
                                 : held < v.attack + v.decay ? 1 - (1 - v.sustain) * (held - v.attack) / v.decay
                                                             : v.sustain;
         level = v.release <= 0 ? 0 : atRelease * std::max(0.0f, 1 - (t - held) / v.release);
@@ -99,10 +102,14 @@ struct Oscillator {
             const float fall = phase - duty < 0 ? phase - duty + 1 : phase - duty;
             // Less the wave's mean, so thin duties carry no offset that thumps at the start and end.
             sample = (phase < duty ? 1.0f : -1.0f) + polyBlep(phase, step) - polyBlep(fall, step) - (2 * duty - 1);
-        } else if constexpr (W == Wave::Triangle) sample = 4 * std::fabs(phase - 0.5f) - 1;
-        else if constexpr (W == Wave::Saw) sample = 2 * phase - 1 - polyBlep(phase, step);
-        else if constexpr (W == Wave::Sine) sample = sineTable()[static_cast<std::size_t>(phase * kSineSize) & (kSineSize - 1)];
-        else sample = held;
+        } else if constexpr (W == Wave::Triangle)
+            sample = 4 * std::fabs(phase - 0.5f) - 1;
+        else if constexpr (W == Wave::Saw)
+            sample = 2 * phase - 1 - polyBlep(phase, step);
+        else if constexpr (W == Wave::Sine)
+            sample = sineTable()[static_cast<std::size_t>(phase * kSineSize) & (kSineSize - 1)];
+        else
+            sample = held;
         phase += increment;
         if (phase >= 1) {
             phase -= std::floor(phase);

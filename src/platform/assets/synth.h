@@ -12,13 +12,13 @@ enum class Wave { Square, Triangle, Saw, Sine, Noise, Crackle };
 
 struct Voice {
     Wave wave = Wave::Square;
-    float duty = 0.5f;       // share of the period a square wave is high
+    float duty = 0.5f;  // share of the period a square wave is high
     float volume = 0.5f;
-    float attack = 0.005f;   // seconds to full level
-    float decay = 0.05f;     // seconds from full level down to the sustain level
-    float sustain = 0.7f;    // level held until the note is released
-    float release = 0.05f;   // seconds from the release down to silence
-    float bend = 0;          // semitones the pitch moves over bendTime (negative falls)
+    float attack = 0.005f;  // seconds to full level
+    float decay = 0.05f;    // seconds from full level down to the sustain level
+    float sustain = 0.7f;   // level held until the note is released
+    float release = 0.05f;  // seconds from the release down to silence
+    float bend = 0;         // semitones the pitch moves over bendTime (negative falls)
     float bendTime = 0.1f;
     float vibratoRate = 0;   // Hz
     float vibratoDepth = 0;  // semitones

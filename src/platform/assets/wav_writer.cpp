@@ -14,7 +14,8 @@ void put(std::string& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-bool writeWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples, int channels, int sampleRate) {
+bool writeWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples, int channels,
+              int sampleRate) {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::string out = "RIFF";
     put(out, 36 + dataBytes, 4);

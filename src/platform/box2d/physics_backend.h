@@ -28,7 +28,7 @@ struct BodyLink {
     Motion motion = Motion::Fixed;
     bool settingsDirty = true;
     bool massDirty = true;
-    bool moved = false;  // a static one has been moved: from then on it is driven
+    bool moved = false;          // a static one has been moved: from then on it is driven
     unsigned syncedVersion = 0;  // the owner's transform version when body and object last agreed
     b2Vec2 placed{0, 0};         // where a driven body was put at the last step
     float placedAngle = 0;

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "platform/physics.h"
 #include "platform/box2d/physics_backend.h"
+#include "platform/physics.h"
 
 namespace sr {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/box2d/physics_backend.h"
 #include "platform/collider_shapes.h"
 #include "platform/contact_book.h"
 #include "platform/game.h"
 #include "platform/object.h"
 #include "platform/physics.h"
-#include "platform/box2d/physics_backend.h"
 #include "platform/scene.h"
 
 namespace sr {
@@ -54,7 +54,8 @@ Affine2 relativeMap(const Object& object, const Object& owner) {
 
 class Box2DWorld final : public PhysicsWorld, private b2ContactListener {
 public:
-    explicit Box2DWorld(Scene& scene) : scene_(scene), timings_(scene.game().timings()), book_(scene), world_(b2Vec2(0, -9.81f)) {
+    explicit Box2DWorld(Scene& scene)
+        : scene_(scene), timings_(scene.game().timings()), book_(scene), world_(b2Vec2(0, -9.81f)) {
         world_.SetContactListener(this);
         world_.SetAllowSleeping(false);
     }
@@ -125,7 +126,8 @@ private:
     void BeginContact(b2Contact* contact) override {
         ColliderLink* a = linkOf(contact->GetFixtureA());
         ColliderLink* b = linkOf(contact->GetFixtureB());
-        book_.touchBegan({a->collider, a->id, a->group->owner}, {b->collider, b->id, b->group->owner}, isSensor(contact));
+        book_.touchBegan({a->collider, a->id, a->group->owner}, {b->collider, b->id, b->group->owner},
+                         isSensor(contact));
     }
     void EndContact(b2Contact* contact) override {
         book_.touchEnded(linkOf(contact->GetFixtureA())->id, linkOf(contact->GetFixtureB())->id, isSensor(contact));
@@ -521,7 +523,8 @@ private:
             g.b2->SetTransform(g.placed, g.placedAngle);
         g.b2->SetLinearVelocity(toB2(v));
         g.b2->SetAngularVelocity(0);
-        if (!teleported && (v.x != 0 || v.y != 0)) g.owner->setPosition({g.placed.x, g.placed.y, g.owner->position().z});
+        if (!teleported && (v.x != 0 || v.y != 0))
+            g.owner->setPosition({g.placed.x, g.placed.y, g.owner->position().z});
         g.syncedVersion = g.owner->transformVersion();
     }
 

@@ -11,7 +11,9 @@ void LocalAds::initialise(const std::string& gameId, bool testMode, AdListener* 
     pending_.push_back({Kind::Initialise, "", listener, latency});
 }
 
-void LocalAds::load(const std::string& unit, AdListener* listener) { pending_.push_back({Kind::Load, unit, listener, latency}); }
+void LocalAds::load(const std::string& unit, AdListener* listener) {
+    pending_.push_back({Kind::Load, unit, listener, latency});
+}
 
 void LocalAds::show(const std::string& unit, AdListener* listener) {
     ++shows_;
@@ -34,8 +36,10 @@ void LocalAds::finishShow(Outcome result) {
     const std::string unit = std::exchange(showing_, {});
     AdListener* l = std::exchange(showingListener_, nullptr);
     if (!l) return;
-    if (result == Outcome::Fail) l->adShowFailed(unit, "closed");
-    else l->adShowCompleted(unit, result == Outcome::Complete ? AdShowResult::Completed : AdShowResult::Skipped);
+    if (result == Outcome::Fail)
+        l->adShowFailed(unit, "closed");
+    else
+        l->adShowCompleted(unit, result == Outcome::Complete ? AdShowResult::Completed : AdShowResult::Skipped);
 }
 
 void LocalAds::tick(double realSeconds) {
@@ -53,13 +57,17 @@ void LocalAds::answer(const Pending& p) {
         case Kind::Initialise:
             initialised_ = !failInitialisation;
             if (!l) return;
-            if (failInitialisation) l->adsInitialisationFailed("initialisation refused");
-            else l->adsInitialised();
+            if (failInitialisation)
+                l->adsInitialisationFailed("initialisation refused");
+            else
+                l->adsInitialised();
             return;
         case Kind::Load:
             if (!l) return;
-            if (failLoad || !initialised_) l->adLoadFailed(p.unit, initialised_ ? "no fill" : "not initialised");
-            else l->adLoaded(p.unit);
+            if (failLoad || !initialised_)
+                l->adLoadFailed(p.unit, initialised_ ? "no fill" : "not initialised");
+            else
+                l->adLoaded(p.unit);
             return;
         case Kind::Show:
             if (!l) return;

@@ -16,9 +16,9 @@
 
 #include "platform/audio.h"
 #include "platform/log.h"
-#include "platform/sdl/master_stage.h"
 #include "platform/ref.h"
 #include "platform/scene.h"
+#include "platform/sdl/master_stage.h"
 #include "platform/ui.h"
 
 namespace sr {
@@ -86,8 +86,10 @@ public:
     void restore() {
         if (done_) return;
         done_ = true;
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
 
 private:
@@ -342,7 +344,7 @@ void AudioMixer::sync(Scene& scene, const AssetLibrary& assets) {
 }
 
 std::optional<std::vector<std::int16_t>> AudioMixer::record(Log& log, const std::function<bool(double)>& advance,
-                                                      double tailSeconds) {
+                                                            double tailSeconds) {
     close();
     MixRecording recording;
     recording.advance = advance;

@@ -44,7 +44,8 @@ public:
     // game's own frame does). Once advance returns false, `tailSeconds` more are recorded so
     // the last sounds ring out. Gives the 16-bit interleaved stereo the device would have played
     // at AssetLibrary::kSampleRate, or nothing (the reason in the log) when the mixer cannot open.
-    std::optional<std::vector<std::int16_t>> record(Log& log, const std::function<bool(double)>& advance, double tailSeconds);
+    std::optional<std::vector<std::int16_t>> record(Log& log, const std::function<bool(double)>& advance,
+                                                    double tailSeconds);
 
     // What the mixer does for a source, for tests and diagnostics.
     struct Voice {

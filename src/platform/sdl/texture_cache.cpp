@@ -35,12 +35,14 @@ SDL_Texture* TextureCache::make(const PixelImage& image, Mirror mirror) {
             for (int x = 0; x < image.width; ++x) {
                 const int fromX = mirror & Across ? image.width - 1 - x : x;
                 const int fromY = mirror & Upright ? image.height - 1 - y : y;
-                turned.pixels[static_cast<std::size_t>(y * image.width + x)] = image.pixels[static_cast<std::size_t>(fromY * image.width + fromX)];
+                turned.pixels[static_cast<std::size_t>(y * image.width + x)] =
+                    image.pixels[static_cast<std::size_t>(fromY * image.width + fromX)];
             }
         return make(turned);
     }
     // 0xRRGGBBAA words are exactly SDL's packed RGBA8888.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) {
         log_.error(std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
@@ -54,7 +56,8 @@ SDL_Texture* TextureCache::make(const PixelImage& image, Mirror mirror) {
 SDL_Texture* TextureCache::sprite(std::string_view name, const PixelImage** image, Mirror mirror) {
     *image = assets_ ? assets_->sprite(name) : nullptr;
     if (!*image) {
-        if (reported_.insert(std::string(name)).second) log_.warn("no sprite named \"" + std::string(name) + "\" in the assets");
+        if (reported_.insert(std::string(name)).second)
+            log_.warn("no sprite named \"" + std::string(name) + "\" in the assets");
         return nullptr;
     }
     if (mirror != None) {

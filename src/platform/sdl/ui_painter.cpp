@@ -61,7 +61,8 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
             if (SDL_Texture* t = glyphOf(ch, &image)) {
                 SDL_SetTextureColorMod(t, channel(color.r), channel(color.g), channel(color.b));
                 SDL_SetTextureAlphaMod(t, channel(color.a));
-                const SDL_FRect dst{x, y, static_cast<float>(image->width) * scale, static_cast<float>(image->height) * scale};
+                const SDL_FRect dst{x, y, static_cast<float>(image->width) * scale,
+                                    static_cast<float>(image->height) * scale};
                 SDL_RenderCopyF(renderer_, t, nullptr, &dst);
             }
             x += advance(ch);
@@ -80,13 +81,16 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
         float width = 0;
         for (char ch : line) width += advance(ch);
         float x = r.x;
-        if (align == TextLabel::Align::Center) x = r.x + (r.w - width) / 2;
-        else if (align == TextLabel::Align::Right) x = r.x + r.w - width;
+        if (align == TextLabel::Align::Center)
+            x = r.x + (r.w - width) / 2;
+        else if (align == TextLabel::Align::Right)
+            x = r.x + r.w - width;
         x = std::round(x);
         if (outline.a > 0)
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (dx != 0 || dy != 0) drawLine(line, x + static_cast<float>(dx) * scale, y + static_cast<float>(dy) * scale, outline);
+                    if (dx != 0 || dy != 0)
+                        drawLine(line, x + static_cast<float>(dx) * scale, y + static_cast<float>(dy) * scale, outline);
         drawLine(line, x, y, c);
         y += static_cast<float>(lineHeight) * scale;
     }
@@ -115,8 +119,10 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha) {
         Sprite sprite = image ? image->sprite : Sprite{};
         if (button) {
             if (!button->image.empty()) sprite = button->image;
-            if (button->held() && !button->pressedImage.empty()) sprite = button->pressedImage;
-            else if (button->held()) colour = times(colour, kPressedShade);
+            if (button->held() && !button->pressedImage.empty())
+                sprite = button->pressedImage;
+            else if (button->held())
+                colour = times(colour, kPressedShade);
             if (!button->interactable) colour = times(colour, kDimmed);
             if (isControl(*button)) colour.a *= controlsAlpha;
         }
@@ -126,16 +132,19 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha) {
             const Rect shown{r.x, r.y, r.w * share, r.h};
             const PixelImage* pixels = nullptr;
             SDL_Texture* t = sprite.empty() ? nullptr : textures_.sprite(sprite.name, &pixels);
-            if (sprite.empty()) fill(shown, colour);
+            if (sprite.empty())
+                fill(shown, colour);
             else if (t) {
                 SDL_SetTextureColorMod(t, channel(colour.r), channel(colour.g), channel(colour.b));
                 SDL_SetTextureAlphaMod(t, channel(colour.a));
-                const SDL_Rect src{0, 0, static_cast<int>(std::lround(static_cast<float>(pixels->width) * share)), pixels->height};
+                const SDL_Rect src{0, 0, static_cast<int>(std::lround(static_cast<float>(pixels->width) * share)),
+                                   pixels->height};
                 const SDL_FRect dst{shown.x, shown.y, shown.w, shown.h};
                 SDL_RenderCopyF(renderer_, t, &src, &dst);
             }
         }
-        if (const TextLabel* label = o.get<TextLabel>()) text(label->text, r, label->fontSize, label->color, label->align, label->outline);
+        if (const TextLabel* label = o.get<TextLabel>())
+            text(label->text, r, label->fontSize, label->color, label->align, label->outline);
     }
 }
 
@@ -145,8 +154,10 @@ void UiPainter::paintAdPanel(const AdPanel& panel) {
     fill(box, {0.14f, 0.16f, 0.24f, 1});
     fill({box.x, box.y, box.w, 70}, {0.95f, 0.75f, 0.2f, 1});
     text("ADVERTISEMENT", {box.x, box.y, box.w, 70}, 40, {0.1f, 0.1f, 0.1f, 1}, TextLabel::Align::Center);
-    text("SPARKRUN SAYS THANK YOU\nFOR PLAYING", {box.x, box.y + 90, box.w, 160}, 32, {1, 1, 1, 1}, TextLabel::Align::Center);
-    text("ENDS IN " + std::to_string(panel.secondsLeft()), {box.x + 40, 480, 400, 60}, 32, {0.8f, 0.8f, 0.8f, 1}, TextLabel::Align::Left);
+    text("SPARKRUN SAYS THANK YOU\nFOR PLAYING", {box.x, box.y + 90, box.w, 160}, 32, {1, 1, 1, 1},
+         TextLabel::Align::Center);
+    text("ENDS IN " + std::to_string(panel.secondsLeft()), {box.x + 40, 480, 400, 60}, 32, {0.8f, 0.8f, 0.8f, 1},
+         TextLabel::Align::Left);
     const Rect skip = AdPanel::skipRect();
     fill(skip, {0.85f, 0.3f, 0.25f, 1});
     text("SKIP", skip, 32, {1, 1, 1, 1}, TextLabel::Align::Center);

@@ -9,12 +9,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/local/ad_panel.h"
+#include "platform/assets/png_writer.h"
 #include "platform/canvas.h"
 #include "platform/game.h"
 #include "platform/input_router.h"
+#include "platform/local/ad_panel.h"
 #include "platform/log.h"
-#include "platform/assets/png_writer.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/sdl/ui_painter.h"
 #include "platform/sdl/world_painter.h"
@@ -95,7 +95,8 @@ struct Window::Impl {
         int outW = 0, outH = 0, winW = 0, winH = 0;
         SDL_GetRendererOutputSize(renderer, &outW, &outH);
         SDL_GetWindowSize(window, &winW, &winH);
-        const float sx = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1, sy = winH > 0 ? static_cast<float>(outH) / static_cast<float>(winH) : 1;
+        const float sx = winW > 0 ? static_cast<float>(outW) / static_cast<float>(winW) : 1,
+                    sy = winH > 0 ? static_cast<float>(outH) / static_cast<float>(winH) : 1;
         return windowToCanvas(fitCanvas(outW, outH), {windowX * sx, windowY * sy});
     }
     Vec2 fingerPoint(float nx, float ny) const {
@@ -142,12 +143,17 @@ void Window::Impl::handle(const SDL_Event& e, Game& game, const std::function<vo
         // are dropped: each real tap arrives once.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-            if (adOpen()) adPanel->pointerDown(canvasPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-            else router.pointerDown({kMouseDevice, 0}, canvasPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), game.scene());
+            if (adOpen())
+                adPanel->pointerDown(canvasPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            else
+                router.pointerDown({kMouseDevice, 0},
+                                   canvasPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                                   game.scene());
             return;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            router.pointerMove({kMouseDevice, 0}, canvasPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            router.pointerMove({kMouseDevice, 0},
+                               canvasPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
@@ -155,8 +161,11 @@ void Window::Impl::handle(const SDL_Event& e, Game& game, const std::function<vo
             return;
         case SDL_FINGERDOWN:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
-            if (adOpen()) adPanel->pointerDown(fingerPoint(e.tfinger.x, e.tfinger.y));
-            else router.pointerDown({e.tfinger.touchId, e.tfinger.fingerId}, fingerPoint(e.tfinger.x, e.tfinger.y), game.scene());
+            if (adOpen())
+                adPanel->pointerDown(fingerPoint(e.tfinger.x, e.tfinger.y));
+            else
+                router.pointerDown({e.tfinger.touchId, e.tfinger.fingerId}, fingerPoint(e.tfinger.x, e.tfinger.y),
+                                   game.scene());
             return;
         case SDL_FINGERMOTION:
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
@@ -191,7 +200,8 @@ void Window::Impl::handle(const SDL_Event& e, Game& game, const std::function<vo
             if (const auto button = padButtonOf(e.cbutton.button)) router.padUp(*button);
             return;
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX && !adOpen()) router.padStick(e.caxis.value / 32767.0f, game.scene());
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX && !adOpen())
+                router.padStick(e.caxis.value / 32767.0f, game.scene());
             return;
         default: return;
     }
@@ -213,16 +223,19 @@ bool Window::open(const WindowConfig& config, Log& log) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
+    w.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                config.height, flags);
     if (!w.window) {
         log.error(std::string("cannot open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return false;
     }
-    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    w.renderer = SDL_CreateRenderer(w.window, -1,
+                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (w.renderer)
-        w.canvas = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth, kCanvasHeight);
+        w.canvas = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
+                                     kCanvasHeight);
     if (!w.canvas) {
         log.error(std::string("cannot draw into the window: ") + SDL_GetError());
         impl_ = std::make_unique<Impl>();
@@ -256,7 +269,8 @@ void Window::draw(Game& game, const AssetLibrary& assets) {
     if (w.adPanel) w.adPanel->advance(real);
     const float target = w.router.gamepadInUse() ? kFadedControls : 1;
     const float step = kFadePerSecond * real;
-    w.controlsAlpha = w.controlsAlpha < target ? std::min(target, w.controlsAlpha + step) : std::max(target, w.controlsAlpha - step);
+    w.controlsAlpha =
+        w.controlsAlpha < target ? std::min(target, w.controlsAlpha + step) : std::max(target, w.controlsAlpha - step);
 
     w.textures->use(assets);
     SDL_SetRenderTarget(w.renderer, w.canvas);
@@ -286,7 +300,8 @@ PixelImage Window::lastFrame() const {
     image.height = kCanvasHeight;
     image.pixels.resize(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight);
     SDL_SetRenderTarget(w.renderer, w.canvas);
-    if (SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, image.pixels.data(), kCanvasWidth * 4) != 0) {
+    if (SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, image.pixels.data(), kCanvasWidth * 4) !=
+        0) {
         w.log->error(std::string("cannot read the last frame: ") + SDL_GetError());
         image = {};
     }
@@ -312,7 +327,8 @@ Rect Window::canvasInWindow() const {
     SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
     SDL_GetWindowSize(w.window, &winW, &winH);
     const Rect fit = fitCanvas(outW, outH);
-    const float sx = outW > 0 ? static_cast<float>(winW) / static_cast<float>(outW) : 1, sy = outH > 0 ? static_cast<float>(winH) / static_cast<float>(outH) : 1;
+    const float sx = outW > 0 ? static_cast<float>(winW) / static_cast<float>(outW) : 1,
+                sy = outH > 0 ? static_cast<float>(winH) / static_cast<float>(outH) : 1;
     return {fit.x * sx, fit.y * sy, fit.w * sx, fit.h * sy};
 }
 

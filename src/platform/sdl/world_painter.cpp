@@ -8,8 +8,8 @@
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/scene.h"
-#include "platform/sprite.h"
 #include "platform/sdl/texture_cache.h"
+#include "platform/sprite.h"
 
 namespace sr {
 
@@ -27,7 +27,8 @@ bool drawable(const Object& o) { return !o.destroyPending() && o.activeInHierarc
 
 // Wholly off the canvas, for a shape about `centre` that reaches no further than `reach`.
 bool offCanvas(Vec2 centre, float reach) {
-    return centre.x + reach < 0 || centre.x - reach > kCanvasWidth || centre.y + reach < 0 || centre.y - reach > kCanvasHeight;
+    return centre.x + reach < 0 || centre.x - reach > kCanvasWidth || centre.y + reach < 0 ||
+           centre.y - reach > kCanvasHeight;
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ void WorldPainter::takeTriggers(float scaledDelta) {
     for (const Item& item : items_) {
         if (item.kind != Kind::Triggers || item.component->removalPending()) continue;
         auto* a = static_cast<AnimationController*>(item.component);
-        if (std::find(a->fired.begin(), a->fired.end(), "hurt") != a->fired.end()) flashes_.push_back({Ref<Object>(a->object()), kFlashSeconds});
+        if (std::find(a->fired.begin(), a->fired.end(), "hurt") != a->fired.end())
+            flashes_.push_back({Ref<Object>(a->object()), kFlashSeconds});
         a->fired.clear();
     }
 }
@@ -57,7 +59,8 @@ bool WorldPainter::flashing(const Object& object) const {
 }
 
 void WorldPainter::moveParticles(ParticleSystem& system, float scaledDelta) {
-    auto it = std::find_if(emitters_.begin(), emitters_.end(), [&](const Emitter& e) { return e.system.get() == static_cast<Component*>(&system); });
+    auto it = std::find_if(emitters_.begin(), emitters_.end(),
+                           [&](const Emitter& e) { return e.system.get() == static_cast<Component*>(&system); });
     if (it == emitters_.end()) {
         emitters_.push_back({Ref<Component>(static_cast<Component&>(system)), 0, {}});
         it = emitters_.end() - 1;
@@ -95,8 +98,8 @@ const std::vector<WorldPainter::Item>& WorldPainter::drawingOrder(const Scene& s
         itemsVersion_ = scene.drawablesVersion();
         items_.clear();
         for (Component* c : scene.drawables()) {
-            const Kind kind = dynamic_cast<SpriteDrawer*>(c) ? Kind::Sprite
-                              : dynamic_cast<LineDrawer*>(c) ? Kind::Line
+            const Kind kind = dynamic_cast<SpriteDrawer*>(c)     ? Kind::Sprite
+                              : dynamic_cast<LineDrawer*>(c)     ? Kind::Line
                               : dynamic_cast<MeshRenderer*>(c)   ? Kind::Mesh
                               : dynamic_cast<ParticleSystem*>(c) ? Kind::Particles
                                                                  : Kind::Triggers;
@@ -127,7 +130,8 @@ void WorldPainter::drawSprite(SpriteDrawer& s, float perUnit) {
     // Unturned, a flipped sprite is a plain copy of its mirrored texture.
     const bool turned = angle != 0;
     const PixelImage* image = nullptr;
-    SDL_Texture* texture = textures_.sprite(s.sprite.name, &image, turned ? TextureCache::None : static_cast<TextureCache::Mirror>(flip));
+    SDL_Texture* texture =
+        textures_.sprite(s.sprite.name, &image, turned ? TextureCache::None : static_cast<TextureCache::Mirror>(flip));
     if (!texture) return;
     const float w = static_cast<float>(image->width) * s.unitsPerPixel * std::fabs(scale.x) * perUnit;
     const float h = static_cast<float>(image->height) * s.unitsPerPixel * std::fabs(scale.y) * perUnit;
@@ -182,8 +186,10 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
     const float perUnit = kCanvasHeight / viewHeight_;
 
     auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color colour) {
-        const SDL_Vertex v[4] = {{{a.x, a.y}, colour, {0, 0}}, {{b.x, b.y}, colour, {0, 0}},
-                                 {{c.x, c.y}, colour, {0, 0}}, {{d.x, d.y}, colour, {0, 0}}};
+        const SDL_Vertex v[4] = {{{a.x, a.y}, colour, {0, 0}},
+                                 {{b.x, b.y}, colour, {0, 0}},
+                                 {{c.x, c.y}, colour, {0, 0}},
+                                 {{d.x, d.y}, colour, {0, 0}}};
         const int order[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
     };
@@ -223,14 +229,18 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
             std::vector<int> indices;
             for (std::size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
                 const int* tri = &mesh->triangles[t];
-                if (std::all_of(tri, tri + 3, [&](int i) { return i >= 0 && i < count; })) indices.insert(indices.end(), tri, tri + 3);
+                if (std::all_of(tri, tri + 3, [&](int i) { return i >= 0 && i < count; }))
+                    indices.insert(indices.end(), tri, tri + 3);
             }
             if (!indices.empty())
-                SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+                SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                                   indices.data(), static_cast<int>(indices.size()));
         } else {
             auto* p = static_cast<ParticleSystem*>(item.component);
             moveParticles(*p, scaledDelta);
-            const auto& emitter = *std::find_if(emitters_.begin(), emitters_.end(), [&](const Emitter& e) { return e.system.get() == static_cast<Component*>(p); });
+            const auto& emitter = *std::find_if(emitters_.begin(), emitters_.end(), [&](const Emitter& e) {
+                return e.system.get() == static_cast<Component*>(p);
+            });
             const PixelImage* pixels = nullptr;
             SDL_Texture* puff = p->sprite.empty() ? nullptr : textures_.sprite(p->sprite.name, &pixels);
             for (const Particle& particle : emitter.particles) {
@@ -241,7 +251,8 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
                 const float half = size * perUnit / 2;
                 const Vec2 at = canvas(particle.position);
                 if (!puff) {
-                    quad({at.x - half, at.y - half}, {at.x + half, at.y - half}, {at.x + half, at.y + half}, {at.x - half, at.y + half}, sdlColor(c));
+                    quad({at.x - half, at.y - half}, {at.x + half, at.y - half}, {at.x + half, at.y + half},
+                         {at.x - half, at.y + half}, sdlColor(c));
                     continue;
                 }
                 const SDL_Color tint = sdlColor(c);

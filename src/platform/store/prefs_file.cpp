@@ -50,8 +50,8 @@ private:
             return;
         }
         if (lines_.size() < 2 || lines_.back() != kPrefsEnd) {
-            unusable(static_cast<int>(lines_.size()),
-                     "expected the closing line \"" + std::string(kPrefsEnd) + "\" after this line; the file is cut off");
+            unusable(static_cast<int>(lines_.size()), "expected the closing line \"" + std::string(kPrefsEnd) +
+                                                          "\" after this line; the file is cut off");
             return;
         }
         for (std::size_t i = 1; i + 1 < lines_.size(); ++i) readEntry(static_cast<int>(i + 1), lines_[i]);

@@ -40,7 +40,7 @@ struct ParsedPrefs {
         Unusable,  // empty, cut off, binary or of another format: nothing in it is trusted
     };
     Quality quality = Quality::Clean;
-    PrefsValues values;  // the trusted lines; empty when unusable
+    PrefsValues values;                  // the trusted lines; empty when unusable
     std::vector<PrefsProblem> problems;  // the first few, in the order found
     int moreProblems = 0;                // those beyond the list
 };
