@@ -24,9 +24,10 @@ SAW_RADIUS = 0.9
 class Autumn(Course):
     """The pieces that autumn adds to the common ones."""
 
-    def sleeper(self, kind="etyiyen"):
-        """As the common one; the bounce off its head carries about 4 further than it counts."""
-        super().sleeper(kind)
+    def sleeper(self, kind="etyiyen", can=1):
+        """As the common one; the bounce off its head carries about 4 further than it counts
+        (a second stomp comes down where it stood)."""
+        super().sleeper(kind, can)
         self.landing += 4
 
     def lift_wall(self, height, length, coins=3):
@@ -720,7 +721,7 @@ def level18():
     c.ground(6)
     c.spikes(3)
     c.ground(6)
-    c.sleeper("etyiyen")
+    c.sleeper("etyiyen", can=2)
     c.ground(4)
     c.saw_gate()
     c.ground(6)

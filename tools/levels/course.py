@@ -211,18 +211,24 @@ class Course:
         self.landing = stand + 9.5
         self.ground(wait + zone + 0.5)
 
-    def sleeper(self, kind="etyiyen"):
-        """A walker that stands still on the ground, stomped with a running jump."""
+    def sleeper(self, kind="etyiyen", can=1):
+        """A walker that stands still on the ground, stomped with a running jump. One of `can` 2
+        takes a second stomp: right is let go on the first, whose kill already counts, so that
+        the bounce comes straight back down on its head."""
         name = self.name(kind)
         contact = time_at_height(WALKERS[kind] - 0.35)
         self.make_room(4 - RUN * contact)
         at = self.x + 4
-        self.m.point(kind, at, self.top, name=name, layer="enemies")
+        self.m.point(kind, at, self.top, name=name, props={"can": can} if can > 1 else None, layer="enemies")
         self.enemies += 1
         contact = time_at_height(WALKERS[kind] - 0.35)
         self.run()
         self.comment(f"{name}: jump onto its head")
         self.jump_at(at - RUN * contact)
+        if can > 1:
+            self.step(f"when kills >= {self.enemies}: release right")
+            self.step("after 0.1")
+            self.step("when landed: press right")
         self.landing += 2  # the bounce
         self.ground(7)
 

@@ -252,11 +252,17 @@ class Course:
         self.coin(s, base + 5.6)
         return name
 
-    def stomp_standing(self, x, base=G, props=None):
-        """A standing enemy, jumped on at full run."""
-        name = self.standing(x, base, props)
+    def stomp_standing(self, x, base=G, can=1):
+        """A standing enemy, jumped on at full run. One of `can` 2 takes a second stomp: right is
+        let go on the first, whose kill already counts, so that the bounce comes straight back
+        down on its head."""
+        name = self.standing(x, base, {"can": can} if can > 1 else None)
         take_off = x - 0.3 - RUN * fall_time(ENEMY_SIZE["etyiyen"][1])
         self.jump(take_off, f"onto {name}")
+        if can > 1:
+            self.when(f"kills >= {self.enemies}", "release right", f"the first stomp on {name}")
+            self.step("after 0.1")
+            self.when("landed", "press right", f"{name} stomped twice")
         return name
 
     def snowball_crossing(self, a, b, base=G):
