@@ -5,13 +5,10 @@
 
 namespace sr {
 
-void su_script::setup() {
-    ses = object().get<AudioSource>();
-    gorunum = object().get<SpriteDrawer>();
-}
+void su_script::setup() { ses = object().get<AudioSource>(); }
 
 void su_script::frame() {
-    if (gorunum) animkareleri.advance(*gorunum, game().time().delta(), kPeriod);
+    if (surface) animkareleri.advance(*surface, game().time().delta(), kPeriod);
 }
 
 void su_script::contactBegin(const Contact& c) {

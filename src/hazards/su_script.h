@@ -7,20 +7,21 @@
 
 namespace sr {
 
-// Water: loops its frames and splashes on every new collision with the hacker. The hacker's
-// own rules take its point.
+// Water: loops its frames on its surface row and splashes on every new collision with the
+// hacker. The hacker's own rules take its point.
 class su_script final : public Behaviour {
 public:
     static constexpr float kPeriod = 0.06f;
 
     FrameAnimation animkareleri;
+    // The wave row along the top, which the frames play on (the body below it stays still).
+    Ref<SpriteDrawer> surface;
 
     void setup() override;
     void frame() override;
     void contactBegin(const Contact& c) override;
 
 private:
-    Ref<SpriteDrawer> gorunum;
     Ref<AudioSource> ses;
 };
 

@@ -122,7 +122,7 @@ TEST(HazardPrefabs, TheSandboxHazardsComeFromTheLevelFile) {
     EXPECT_EQ(pool->tag, tags::su);
     EXPECT_FALSE(pool->get<Collider>()->isTrigger());
     EXPECT_EQ(pool->get<AudioSource>()->clip.name, "splash");
-    EXPECT_EQ(pool->get<SpriteDrawer>()->sprite.name, "terrain/spring/water/0");
+    EXPECT_EQ(pool->get<su_script>()->surface->sprite.name, "terrain/spring/water/0");
     ASSERT_NE(named(s, "launcher")->get<zdikenatan>(), nullptr);
 }
 

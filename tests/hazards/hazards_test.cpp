@@ -129,7 +129,6 @@ TEST(Water, SplashesOnEveryNewCollisionWithTheHackerOnly) {
     Ref<su_script> water;
     HackerLevel level(2, [&](Scene& s) {
         Object& pool = HackerLevel::box(s, tags::su, {20, 0.5f}, {6, 1});
-        pool.add<SpriteDrawer>();
         pool.add<AudioSource>().clip = {"splash"};
         water = pool.add<su_script>();
         water->animkareleri.sprites = {{"w/0"}, {"w/1"}, {"w/2"}, {"w/3"}};
@@ -148,8 +147,9 @@ TEST(Water, LoopsItsFramesEverySixHundredthsOfASecond) {
     Ref<su_script> water;
     test::TestGame game;
     Object& pool = game.scene().create("su");
-    auto& drawer = pool.add<SpriteDrawer>();
+    auto& drawer = game.scene().create("surface", &pool).add<SpriteDrawer>();
     water = pool.add<su_script>();
+    water->surface = drawer;
     water->animkareleri.sprites = {{"w/0"}, {"w/1"}};
     game.ready();
     std::vector<std::string> seen;

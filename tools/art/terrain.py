@@ -121,22 +121,62 @@ def lift(season):
     return c
 
 
+WATER = {"spring": ("u", "a", "A"), "autumn": ("u", "a", "A"), "winter": ("x", "Q", "A")}
+
+
+def wave_top(x, frame):
+    return 3 + round(1.5 * math.sin(2 * math.pi * (x / 32 + frame / 4)))
+
+
 def water(season, frame):
-    c = Canvas(32, 16)
-    deep, mid, foam = ("A", "a", "u") if season != "winter" else ("Q", "X", "x")
-    c.rect(0, 0, 31, 15, deep)
+    """The surface row: a wave over the body's colour. Only above the crest is it see-through;
+    the body tile below it repeats under the surface, so the water is one solid piece."""
+    foam, light, deep = WATER[season]
+    c = Canvas(32, 16, deep)
     for x in range(32):
-        h = 2 + round(1.5 * math.sin(2 * math.pi * (x / 32 + frame / 4)))
-        c.vline(x, 0, h + 2, mid)
-        c.set(x, h, foam)
-    for k in range(3):
-        x = (k * 11 + frame * 3) % 32
-        c.hline(x, x + 2, 8 + k * 2, mid)
-    # The surface above the wave is see-through.
-    for x in range(32):
-        h = 2 + round(1.5 * math.sin(2 * math.pi * (x / 32 + frame / 4)))
+        h = wave_top(x, frame)
         for y in range(h):
             c.set(x, y, ".")
+        c.set(x, h, foam)
+        c.vline(x, h + 1, h + 3, light)
+        # A second, slower swell shines under the crest.
+        if (x + frame * 2) % 8 < 3:
+            c.set(x, h + 4, light)
+    for k in range(3):
+        x = (k * 11 + frame * 3) % 32
+        c.hline(x, x + 2, 10 + k * 2 - (k == 2) * 2, light)
+    return c
+
+
+def water_body(season):
+    """Deep water below the surface row, with a few still glints."""
+    _, light, deep = WATER[season]
+    c = Canvas(64, 32, deep)
+    r = rng(41)
+    for _ in range(9):
+        x, y = r.randrange(64), r.randrange(32)
+        c.hline(x, x + r.randrange(1, 4), y, light)
+    return c
+
+
+def goo():
+    """The snag goo: thick purple slime with bubbles and glossy highlights; it repeats both ways
+    (flat strips and thin walls alike)."""
+    c = Canvas(16, 16, "i")
+    r = rng(17)
+    for _ in range(5):
+        x, y, rr = r.randrange(16), r.randrange(16), r.choice((1.5, 2, 2.5))
+        for wx in (-16, 0, 16):
+            for wy in (-16, 0, 16):
+                c.disc(x + wx, y + wy, rr, "I")
+    for x, y in ((3, 4), (11, 10), (7, 14)):
+        c.ring(x, y, 0.6, 1.6, "p")
+        c.set(x - 1, y - 1, "w")
+    for x in range(16):
+        if (x * 5) % 7 < 3:
+            c.set(x, 0, "p")
+    c.set(13, 3, "w")
+    c.set(1, 9, "p")
     return c
 
 
@@ -411,8 +451,10 @@ def build(sf):
         sf.add(f"terrain/{s}/tree", tree(s))
         for i in range(4):
             sf.add(f"terrain/{s}/water/{i}", water(s, i))
+        sf.add(f"terrain/{s}/water/body", water_body(s))
         for i, f in enumerate(deco(s)):
             sf.add(f"deco/{s}/{i}", f)
+    sf.add("terrain/goo", goo())
     sf.add("hazard/spikes", spikes())
     sf.add("hazard/falling_spike", falling_spike())
     sf.add("hazard/launcher", launcher())

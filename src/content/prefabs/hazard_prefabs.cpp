@@ -8,6 +8,7 @@
 #include "content/art/sprite_names.h"
 #include "content/map/level_rules.h"
 #include "content/map/map_shapes.h"
+#include "content/prefabs/terrain_look.h"
 #include "content/prefabs/terrain_prefabs.h"
 #include "core/tags.h"
 #include "hazards/movers.h"
@@ -111,9 +112,7 @@ Object& buildWater(PrefabContext& ctx) {
     Object& root = buildTerrain(ctx, false);
     auto& water = root.add<su_script>();
     water.animkareleri.sprites = sprite_names::frames(sprite_names::terrain(ctx.scene().index(), "water"), 4);
-    auto& drawer = root.add<SpriteDrawer>();
-    if (ctx.placed().shape == MapShape::Rectangle) drawer.tileArea = ctx.placed().size;
-    water.animkareleri.showPose(drawer);
+    water.surface = dressWater(ctx, root);
     root.add<AudioSource>().clip = {"splash"};
     return root;
 }
