@@ -10,7 +10,7 @@
 #include "app/run_driver.h"
 #include "app/run_headless.h"
 #include "app/run_mix.h"
-#include "app/window_loop.h"
+#include "app/run_windowed.h"
 #include "content/map/level_checker.h"
 #include "content/map/tiled_object_types.h"
 #include "content/prefabs/game_prefabs.h"
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     sr::PrefsStore prefs(prefsFolder, log);
     sr::LocalAds ads;
     sr::LevelScenes levels(sr::defaultLevelFolder(), sr::gamePrefabs());
-    if (!cl->headless) return sr::runWindow(*driver, log, prefs, ads, levels, cl->mapFile, cl->screenshotFile);
+    if (!cl->headless) return sr::runWindowed(*driver, log, prefs, ads, levels, cl->mapFile, cl->screenshotFile);
 
     sr::HeadlessDevice device(log);
     sr::Game game(sr::GameServices{prefs, log, device, ads}, driver->seed());

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/window_run.h"
+#include "app/game_window.h"
 #include "core/tags.h"
 #include "platform/object.h"
 #include "platform/prefs_store.h"
@@ -11,7 +11,7 @@
 
 namespace sr {
 
-std::string runProbe(WindowRun& run) {
+std::string runProbe(GameWindow& run) {
     Game& game = run.game();
     const RunReport report = reportOf(game);
     nlohmann::json probe = {

@@ -13,6 +13,15 @@ namespace {
 constexpr float kSwitchedVolume = 0.7f;
 }  // namespace
 
+void GoalDevice::keepControls(const LevelControls& controls) {
+    solbut = controls.left;
+    sagbut = controls.right;
+    zipbut = controls.jump;
+    elektrobut = controls.shock;
+    durbut = controls.pause;
+    muzikbut = controls.music;
+}
+
 void GoalDevice::setup() {
     col = object().get<BoxCollider>();
     ses = object().get<AudioSource>();

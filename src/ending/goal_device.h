@@ -1,4 +1,5 @@
 #pragma once
+#include "core/level_controls.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
 #include "platform/physics.h"
@@ -19,6 +20,9 @@ public:
     Ref<Object> solbut, sagbut, zipbut, elektrobut, durbut, muzikbut;
     Ref<Body> hacker;       // the hacker's body, removed once the completion is over
     Ref<Object> denemeler;  // the completion panel
+
+    // The level's buttons, kept as `solbut` ... `muzikbut`.
+    void keepControls(const LevelControls& controls);
 
     void setup() override;
     // The swing, then the completion sequence once it runs.

@@ -18,6 +18,15 @@ void hide(const Ref<Object>& o) {
 }
 }  // namespace
 
+void polis_script::keepControls(const LevelControls& controls) {
+    solbut = controls.left;
+    sagbut = controls.right;
+    zipbut = controls.jump;
+    saldirbut = controls.shock;
+    durbut = controls.pause;
+    muzikbut = controls.music;
+}
+
 void polis_script::setup() {
     ses = object().get<AudioSource>();
     fizik = object().get<Body>();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/frame_animation.h"
+#include "core/level_controls.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
 #include "platform/graphics.h"
@@ -53,6 +54,9 @@ public:
     Ref<Object> yildizsil1, yildizsil2, yildizsil3;
     Ref<AudioSource> muzik;
     Ref<ParticleSystem> sis1, sis2;
+
+    // The level's buttons, kept as `solbut` ... `muzikbut`.
+    void keepControls(const LevelControls& controls);
 
     void setup() override;
     void fixedStep() override;

@@ -18,6 +18,14 @@ durdevam::durdevam() {
     expose("devam", [this] { devam(); });
 }
 
+void durdevam::keepControls(const LevelControls& controls) {
+    solbut = controls.left;
+    sagbut = controls.right;
+    zipbut = controls.jump;
+    saldirbut = controls.shock;
+    muzikbut = controls.music;
+}
+
 void durdevam::frame() {
     if (say <= kEarlyPause) say += game().time().delta();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "core/level_controls.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
 #include "platform/object.h"
@@ -32,6 +33,9 @@ public:
     Ref<Object> bossImage;                     // boss levels only
 
     durdevam();
+
+    // The level's buttons but the pause button, kept as `solbut` ... `muzikbut`.
+    void keepControls(const LevelControls& controls);
 
     void dur();
     void devam();

@@ -112,6 +112,15 @@ void hacker_script::hareket(float yon) {
     }
 }
 
+void hacker_script::keepControls(const LevelControls& controls) {
+    solbut = controls.left;
+    sagbut = controls.right;
+    zipbut = controls.jump;
+    saldirbut = controls.shock;
+    durbut = controls.pause;
+    muzikbut = controls.music;
+}
+
 void hacker_script::hackerhareketsag() { hareket(1); }
 void hacker_script::hackerhareketsol() { hareket(-1); }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/frame_animation.h"
+#include "core/level_controls.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
 #include "platform/physics.h"
@@ -35,6 +36,9 @@ public:
     void ziplabtn();          // jump button
     void saldirbtn();         // attack button
     void saldirButtonAc();    // called by name one second after a shock
+
+    // The level's buttons, kept as `solbut` ... `muzikbut`.
+    void keepControls(const LevelControls& controls);
 
     void setup() override;
     void frame() override;

@@ -85,7 +85,7 @@ TEST(BossArena, FromTheTriggerThroughTheIntroToTheFight) {
     wireGoblinTrigger(t, b);
     t.swText = b.stopwatch->object().get<TextLabel>();
 
-    b.level.button(b.level.display.right).press();
+    b.level.button(b.level.display.controls.right).press();
     ASSERT_TRUE(b.game().stepUntil([&] { return !trigger; }, 200));
     EXPECT_NE(b.game().log.history().find("hacker dokundu"), std::string::npos);
     EXPECT_TRUE(shown(barrier));
@@ -146,8 +146,8 @@ TEST(BossArena, AHackerLandingDuringTheIntroCanJumpInTheFight) {
     });
     ArenaTrigger& t = *trigger;
     wireGoblinTrigger(t, b);
-    Button& jump = b.level.button(b.level.display.jump);
-    Button& right = b.level.button(b.level.display.right);
+    Button& jump = b.level.button(b.level.display.controls.jump);
+    Button& right = b.level.button(b.level.display.controls.right);
 
     ASSERT_TRUE(b.level.settle());
     jump.press();

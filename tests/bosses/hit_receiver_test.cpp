@@ -98,7 +98,7 @@ TEST(BossHitReceiver, NoKillAfterTheFinishingHit) {
         BossScene b(kind == BossKind::Knight ? 30 : 10, kind, 6, 0);
         b.game().step();
         b.boss().damageGoblin = b.boss().damageKnight = 0.5f;
-        b.level.button(b.level.display.right).press();
+        b.level.button(b.level.display.controls.right).press();
         ASSERT_TRUE(b.game().stepUntil([&] { return b.boss().canBoss <= 0; }, 300, BossScene::kStep))
             << static_cast<int>(kind);
         ASSERT_TRUE(b.boss().saldiriyor) << static_cast<int>(kind)

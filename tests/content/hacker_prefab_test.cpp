@@ -16,10 +16,10 @@ using test::HackerLevel;
 TEST(HackerPrefab, AJumpAtFullRunRisesAboutFourAndCarriesAboutEight) {
     HackerLevel level;
     ASSERT_TRUE(level.settle());
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     level.game.step(10);
     const Vec3 from = level.position();
-    level.button(level.display.jump).press();
+    level.button(level.display.controls.jump).press();
     float top = from.y;
     ASSERT_TRUE(level.game.stepUntil(
         [&] {
@@ -39,9 +39,9 @@ TEST(HackerPrefab, AJumpAtFullRunRisesAboutFourAndCarriesAboutEight) {
 
 TEST(HackerPrefab, StartsFacingRightWithTheIdleFrameAndItsHandlersBound) {
     HackerLevel level;
-    for (const Ref<Object>* b : {&level.display.left, &level.display.right})
+    for (const Ref<Object>* b : {&level.display.controls.left, &level.display.controls.right})
         EXPECT_EQ(level.button(*b).onPress.size() + level.button(*b).onRelease.size(), 2u);
-    for (const Ref<Object>* b : {&level.display.jump, &level.display.shock}) {
+    for (const Ref<Object>* b : {&level.display.controls.jump, &level.display.controls.shock}) {
         EXPECT_EQ(level.button(*b).onPress.size(), 1u);
         EXPECT_TRUE(level.button(*b).onRelease.empty());
     }

@@ -39,7 +39,7 @@ TEST(PausePrefab, ThePauseButtonPausesAndResumeGoesOn) {
     auto* pause = level.find<durdevam>();
     EXPECT_EQ(level.t.game.time().timeScale(), 0);
     EXPECT_TRUE(pause->durdurpanel->activeSelf());
-    EXPECT_FALSE(display(level).left->activeSelf());
+    EXPECT_FALSE(display(level).controls.left->activeSelf());
     EXPECT_FALSE(display(level).starIndicators[0]->activeSelf());
     EXPECT_EQ(buttonNamed(level.t.scene(), "pause"), nullptr) << "its picture is off: it cannot be pressed";
     EXPECT_EQ(pause->ses.get(), level.named("level music")->get<AudioSource>());
@@ -51,7 +51,7 @@ TEST(PausePrefab, ThePauseButtonPausesAndResumeGoesOn) {
     tap(level, "resume");
     EXPECT_EQ(level.t.game.time().timeScale(), 1);
     EXPECT_FALSE(pause->durdurpanel->activeSelf());
-    EXPECT_TRUE(display(level).left->activeSelf());
+    EXPECT_TRUE(display(level).controls.left->activeSelf());
     EXPECT_NE(buttonNamed(level.t.scene(), "pause"), nullptr);
 }
 

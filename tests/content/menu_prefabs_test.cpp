@@ -38,7 +38,7 @@ PrefabRegistry withoutMusic() {
 
 Object& displayMusicButton(Scene& scene) {
     for (auto& o : scene.objects())
-        if (auto* d = o->get<LevelDisplayParts>()) return *d->parts.music;
+        if (auto* d = o->get<LevelDisplayParts>()) return *d->parts.controls.music;
     throw std::runtime_error("no level display");
 }
 

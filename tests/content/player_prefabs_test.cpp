@@ -34,10 +34,10 @@ TEST(PlayerPrefabs, TheSandboxHackerPlaysFromTheLevelFile) {
     t.game.prefs().set("altin", 9);
     t.step();
     EXPECT_EQ(parts.goldLabel->text, "x9");
-    parts.right->get<Button>()->press();
+    parts.controls.right->get<Button>()->press();
     t.step(3);
     EXPECT_EQ(hacker->get<hacker_script>()->steering(), 1);
-    parts.right->get<Button>()->release();
+    parts.controls.right->get<Button>()->release();
     t.step();
     EXPECT_EQ(hacker->get<hacker_script>()->steering(), 0);
 }

@@ -39,8 +39,8 @@ TEST(PolicePrefabs, TheSandboxChaseIsWiredToTheLevel) {
     for (auto& o : s.objects())
         if (o->get<LevelDisplayParts>()) display = o.get();
     const LevelDisplay& parts = display->get<LevelDisplayParts>()->parts;
-    EXPECT_EQ(chaser->solbut.get(), parts.left.get());
-    EXPECT_EQ(chaser->muzikbut.get(), parts.music.get());
+    EXPECT_EQ(chaser->solbut.get(), parts.controls.left.get());
+    EXPECT_EQ(chaser->muzikbut.get(), parts.controls.music.get());
     EXPECT_EQ(chaser->yildizsil3.get(), parts.starIndicators[2].get());
     EXPECT_TRUE(chaser->sw1) << "scene 1 has the spring stopwatch";
     EXPECT_FALSE(chaser->sw2);

@@ -60,10 +60,11 @@ TEST(FinalDevice, RollsTheCreditsFrom45SecondsAndShowsThePanelAfter605) {
     EXPECT_LT(creditsAt, 4.5f + 0.021f);
     EXPECT_TRUE(shown(f.siyaharkplan));
     EXPECT_FALSE(shown(g.bossDisplay));
-    EXPECT_FALSE(shown(l.display.music));
+    EXPECT_FALSE(shown(l.display.controls.music));
     EXPECT_FALSE(g.sound().isPlaying());
     EXPECT_EQ(g.hacker().object().get<Body>(), nullptr);
-    for (const Ref<Object>& o : {l.display.left, l.display.right, l.display.jump, l.display.shock, l.display.pause})
+    for (const Ref<Object>& o : {l.display.controls.left, l.display.controls.right, l.display.controls.jump,
+                                 l.display.controls.shock, l.display.controls.pause})
         EXPECT_TRUE(shown(o)) << o->name << " stays over the credits";
 
     const float y = f.about_text->position().y;
@@ -78,9 +79,9 @@ TEST(FinalDevice, RollsTheCreditsFrom45SecondsAndShowsThePanelAfter605) {
     EXPECT_GT(panelAt, 60.5f);
     EXPECT_LT(panelAt, 60.5f + 0.021f);
     for (const Ref<Object>& o :
-         {f.about_text, f.siyaharkplan, l.display.left, l.display.right, l.display.jump, l.display.shock,
-          l.display.pause, l.display.starIndicators[0], l.display.starIndicators[1], l.display.starIndicators[2],
-          Ref<Object>(g.winter->object())})
+         {f.about_text, f.siyaharkplan, l.display.controls.left, l.display.controls.right, l.display.controls.jump,
+          l.display.controls.shock, l.display.controls.pause, l.display.starIndicators[0], l.display.starIndicators[1],
+          l.display.starIndicators[2], Ref<Object>(g.winter->object())})
         EXPECT_FALSE(shown(o)) << o->name;
     g.fixedSteps(5);
     EXPECT_FALSE(shown(f.about_text)) << "later steps show and hide it within one step";

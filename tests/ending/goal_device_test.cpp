@@ -169,8 +169,9 @@ TEST(GoalDeviceSequence, HidesAfterPoint2AndShowsThePanelAfter3Seconds) {
     EXPECT_EQ(g.hacker().object().get<Body>(), nullptr) << "the body alone goes";
     EXPECT_TRUE(g.hacker().object().activeSelf());
     for (const Ref<Object>& o :
-         {l.display.left, l.display.right, l.display.jump, l.display.shock, l.display.pause, l.display.music,
-          l.display.starIndicators[0], l.display.starIndicators[1], l.display.starIndicators[2], g.bossDisplay})
+         {l.display.controls.left, l.display.controls.right, l.display.controls.jump, l.display.controls.shock,
+          l.display.controls.pause, l.display.controls.music, l.display.starIndicators[0], l.display.starIndicators[1],
+          l.display.starIndicators[2], g.bossDisplay})
         EXPECT_FALSE(shown(o)) << o->name;
     EXPECT_FLOAT_EQ(g.game().game.time().timeScale(), 1);
 }

@@ -37,7 +37,7 @@ public:
     // One fixed step per frame, so that a test can follow the completion step by step.
     static constexpr float kStep = 0.02f;
     void fixedSteps(int n) { level.game.step(n, kStep); }
-    void runRight() { level.button(level.display.right).press(); }
+    void runRight() { level.button(level.display.controls.right).press(); }
 
     Ref<stopWatch> spring;
     Ref<stopWatchAutumn> autumn;
@@ -82,12 +82,7 @@ private:
             device_ = g;
         }
         GoalDevice& g = *device_;
-        g.solbut = d.left;
-        g.sagbut = d.right;
-        g.zipbut = d.jump;
-        g.elektrobut = d.shock;
-        g.durbut = d.pause;
-        g.muzikbut = d.music;
+        g.keepControls(d.controls);
         g.hacker = level.hacker().object().get<Body>();
         if (extra_) extra_(s);
     }

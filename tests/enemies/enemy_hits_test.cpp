@@ -101,9 +101,9 @@ TEST(ShockHits, AShockFiredByTheHackerKillsAndCountsOnce) {
     EnemyLevel level([&](Scene& s, hacker_script& h) { enemy = EnemyLevel::walker(s, h, WalkerKind::Etyiyen, 7); });
     level.prefs().set(keys::altin, 100);
     ASSERT_TRUE(level.settle());
-    level.button(level.display.shock).press();
+    level.button(level.display.controls.shock).press();
     level.steps();
-    level.button(level.display.shock).release();
+    level.button(level.display.controls.shock).release();
     ASSERT_TRUE(level.game.stepUntil([&] { return !enemy || enemy->dying(); }, 100, EnemyLevel::kStep));
     EXPECT_EQ(level.hacker().oldurulenSayisi, 1.0f);
     EXPECT_EQ(level.hacker().can, 1);

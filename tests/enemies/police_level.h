@@ -57,7 +57,7 @@ public:
         chase.fog2->setActive(true);
     }
     void steps(int n = 1) { game.step(n, kStep); }
-    void runRight() { button(display.right).press(); }
+    void runRight() { button(display.controls.right).press(); }
 };
 
 }  // namespace sr::test

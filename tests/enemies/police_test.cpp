@@ -199,15 +199,16 @@ TEST(PoliceCatch, RunsTheBlowOnceThenSilencesAllButBirlesikAndShowsTheBustedPane
     EXPECT_EQ(level.musicSource->volume, 0);
     EXPECT_EQ(level.hacker().object().get<AudioSource>()->volume, 0);
     EXPECT_FALSE(level.chase.panel->activeSelf());
-    EXPECT_TRUE(level.display.left->activeSelf());
+    EXPECT_TRUE(level.display.controls.left->activeSelf());
 
     // 1.4 s: music gone, controls and stars hidden, the panel up, the frames frozen.
     level.game.stepUntil([&] { return level.chaser().sinceCatch() > 1.41f; }, 100, kStep);
     level.steps();
     EXPECT_FALSE(level.musicSource);
-    for (const Ref<Object>* o : {&level.display.left, &level.display.right, &level.display.jump, &level.display.shock,
-                                 &level.display.pause, &level.display.music, &level.display.starIndicators[0],
-                                 &level.display.starIndicators[1], &level.display.starIndicators[2]})
+    for (const Ref<Object>* o :
+         {&level.display.controls.left, &level.display.controls.right, &level.display.controls.jump,
+          &level.display.controls.shock, &level.display.controls.pause, &level.display.controls.music,
+          &level.display.starIndicators[0], &level.display.starIndicators[1], &level.display.starIndicators[2]})
         EXPECT_FALSE((*o)->activeSelf()) << (*o)->name;
     EXPECT_TRUE(level.chase.panel->activeSelf());
     const Sprite frozen = level.chaserObject().get<SpriteDrawer>()->sprite;
@@ -291,11 +292,11 @@ TEST(PoliceCaller, BringsInTheChaserAndItsFogsAndDoesNothingOnceTheyAreGone) {
     ASSERT_TRUE(level.game.stepUntil([&] { return !chaser; }, 200, kStep)) << "stopped at its marker and gone";
 
     // Back through the trigger and in again.
-    level.button(level.display.right).release();
-    level.button(level.display.left).press();
+    level.button(level.display.controls.right).release();
+    level.button(level.display.controls.left).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return level.position().x < 0; }, 200, kStep));
-    level.button(level.display.left).release();
-    level.button(level.display.right).press();
+    level.button(level.display.controls.left).release();
+    level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return level.position().x > 6; }, 200, kStep));
     EXPECT_TRUE(level.chase.fog1->activeSelf());
     EXPECT_EQ(level.hacker().can, 1);
@@ -335,7 +336,7 @@ TEST(PoliceCourse, AOneTimeTriggerSwitchesItsColliderOnAndGoes) {
     });
     level.game.step(5, kStep);
     EXPECT_FALSE(wall->enabled());
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return !trigger; }, 100, kStep));
     EXPECT_TRUE(wall->enabled());
     level.game.step(100, kStep);

@@ -42,7 +42,7 @@ TEST(Spikes, ASpikeTouchedByThePoliceNoLongerHurtsTheHackerWhoFollows) {
         runner(s, tags::polis, {3, 0.5f}, {8, 0});
     });
     ASSERT_TRUE(level.game.stepUntil([&] { return !spike->armed(); }, 100, kStep));
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return level.position().x > 9; }, 300, kStep));
     EXPECT_EQ(level.hacker().can, 1);
 }
@@ -53,7 +53,7 @@ TEST(Spikes, AnArmedSpikeIgnoresEverythingButThePolice) {
         spike = spikes(s, {3, 0.25f}, {2, 0.5f}).get<diken_script>();
         runner(s, tags::dusman_obje, {-3, 0.5f}, {8, 0});
     });
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().can <= 0; }, 200, kStep));
     EXPECT_TRUE(spike->armed());
 }

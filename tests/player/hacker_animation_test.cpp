@@ -21,11 +21,11 @@ TEST(HackerAnimation, LoopsResumeWhereTheyStopped) {
     ASSERT_TRUE(level.settle());
     ASSERT_TRUE(level.game.stepUntil([&] { return shown(level) == "hacker/idle/3"; }, 200));
 
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return startsWith(shown(level), "hacker/walk/"); }, 20));
     EXPECT_EQ(shown(level), "hacker/walk/0");
     level.game.step(10);
-    level.button(level.display.right).release();
+    level.button(level.display.controls.right).release();
     ASSERT_TRUE(level.game.stepUntil([&] { return startsWith(shown(level), "hacker/idle/"); }, 20));
     EXPECT_EQ(shown(level), "hacker/idle/4");
 }
@@ -35,13 +35,13 @@ TEST(HackerAnimation, AirLoopsOnlyAfterAJump) {
     auto ledge = [](Scene& s) { HackerLevel::box(s, tags::yer, {-2.5f, 1.5f}, {15, 3}); };
     HackerLevel level(2, ledge, {3, 3 + HackerLevel::kStandY, 0});
     ASSERT_TRUE(level.settle());
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return level.body().velocity().y < -2; }, 200));
     level.game.step(2);
     EXPECT_TRUE(startsWith(shown(level), "hacker/walk/")) << shown(level);
 
     ASSERT_TRUE(level.settle());
-    level.button(level.display.jump).press();
+    level.button(level.display.controls.jump).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return startsWith(shown(level), "hacker/rise/"); }, 20));
     ASSERT_TRUE(level.game.stepUntil([&] { return startsWith(shown(level), "hacker/fall/"); }, 200));
     EXPECT_LE(level.body().velocity().y, 0);

@@ -21,9 +21,9 @@ struct GoldLevel : HackerLevel {
         prefs().set(keys::altin, gold);
     }
     void fire() {
-        button(display.shock).press();
+        button(display.controls.shock).press();
         game.step();
-        button(display.shock).release();
+        button(display.controls.shock).release();
     }
     std::string goldText() { return display.goldLabel->text; }
 };
@@ -38,7 +38,7 @@ TEST(HackerAttack, FourteenGoldIsRefusedButTheDirectionIsStillWritten) {
     EXPECT_EQ(level.goldText(), "x14");
     EXPECT_TRUE(level.display.noGoldMessage->activeSelf());
     EXPECT_FALSE(level.hacker().attacking());
-    EXPECT_TRUE(level.button(level.display.shock).interactable) << "a refusal does not block the button";
+    EXPECT_TRUE(level.button(level.display.controls.shock).interactable) << "a refusal does not block the button";
 
     level.game.stepSeconds(1.05f);
     EXPECT_FALSE(level.display.noGoldMessage->activeSelf());
@@ -69,7 +69,7 @@ TEST(HackerAttack, TheButtonCoolsDownForOneSecondOfGameTime) {
     GoldLevel level(45);
     level.game.step();
     level.fire();
-    EXPECT_FALSE(level.button(level.display.shock).interactable);
+    EXPECT_FALSE(level.button(level.display.controls.shock).interactable);
     level.game.stepSeconds(0.5f);
     level.fire();
     EXPECT_EQ(level.hacker().kayitlialtin, 30) << "a press during the cool-down does nothing";
@@ -77,11 +77,11 @@ TEST(HackerAttack, TheButtonCoolsDownForOneSecondOfGameTime) {
     // Paused time does not count.
     level.game.game.time().setTimeScale(0);
     level.game.stepSeconds(2);
-    EXPECT_FALSE(level.button(level.display.shock).interactable);
+    EXPECT_FALSE(level.button(level.display.controls.shock).interactable);
     level.game.game.time().setTimeScale(1);
 
     level.game.stepSeconds(0.55f);
-    EXPECT_TRUE(level.button(level.display.shock).interactable);
+    EXPECT_TRUE(level.button(level.display.controls.shock).interactable);
     level.fire();
     EXPECT_EQ(level.hacker().kayitlialtin, 15);
 }
@@ -159,12 +159,12 @@ TEST(HackerAttack, FacingRightNearTheGroundRaisesDustBelowTheHacker) {
 TEST(HackerAttack, FacingHoldsThroughTheAttackLoop) {
     GoldLevel level(15);
     ASSERT_TRUE(level.settle());
-    level.button(level.display.left).press();
+    level.button(level.display.controls.left).press();
     level.game.step(3);
     ASSERT_LT(level.hackerObject().localScale().x, 0);
     level.fire();
-    level.button(level.display.left).release();
-    level.button(level.display.right).press();
+    level.button(level.display.controls.left).release();
+    level.button(level.display.controls.right).press();
     int framesFacingLeft = 0;
     while (level.hacker().attacking() && framesFacingLeft < 200) {
         EXPECT_LT(level.hackerObject().localScale().x, 0);

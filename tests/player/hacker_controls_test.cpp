@@ -34,7 +34,7 @@ TEST_P(MoveButtons, ShareOnePressReleaseCounter) {
     level.game.step();
     for (std::size_t i = 0; i < c.events.size(); ++i) {
         auto& [which, down] = c.events[i];
-        Button& b = level.button(which == "left" ? level.display.left : level.display.right);
+        Button& b = level.button(which == "left" ? level.display.controls.left : level.display.controls.right);
         down ? b.press() : b.release();
         level.game.step(2);  // at least one fixed step
         EXPECT_EQ(level.hacker().steering(), c.steering[i]) << "after event " << i;
@@ -54,13 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HackerJump, RisesFromStandingAndIgnoresAPressInTheAir) {
     HackerLevel level;
     ASSERT_TRUE(level.settle());
-    level.button(level.display.jump).press();
+    level.button(level.display.controls.jump).press();
     level.game.step(2);
     EXPECT_GT(level.body().velocity().y, 0);
     EXPECT_FALSE(level.hacker().canJump());
 
-    level.button(level.display.jump).release();
-    level.button(level.display.jump).press();
+    level.button(level.display.controls.jump).release();
+    level.button(level.display.controls.jump).press();
     EXPECT_EQ(level.hacker().pendingRequest(), hacker_script::kNoRequest);
 
     ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().canJump(); }, 200));
@@ -74,11 +74,11 @@ TEST(HackerJump, APressWhileWalkingOffALedgeIsServedOnLanding) {
     auto ledge = [](Scene& s) { HackerLevel::box(s, tags::yer, {-2.5f, 1.5f}, {15, 3}); };
     HackerLevel level(2, ledge, {3, 3 + HackerLevel::kStandY, 0});
     ASSERT_TRUE(level.settle());
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return level.body().velocity().y < -1; }, 200));
     EXPECT_TRUE(level.hacker().canJump());
 
-    level.button(level.display.jump).press();
+    level.button(level.display.controls.jump).press();
     EXPECT_EQ(level.hacker().pendingRequest(), hacker_script::kJumpRequest);
     level.game.step();
     EXPECT_EQ(level.hacker().pendingRequest(), hacker_script::kJumpRequest) << "served only on the ground";
@@ -101,7 +101,7 @@ TEST(HackerLanding, EveryGroundTagAllowsJumpingAgain) {
         HackerLevel level(2, floor, {0, 1 + HackerLevel::kStandY, 0});
         level.hacker().can = 5;
         ASSERT_TRUE(level.settle()) << c.tag;
-        level.button(level.display.jump).press();
+        level.button(level.display.controls.jump).press();
         ASSERT_TRUE(level.game.stepUntil([&] { return !level.hacker().canJump(); }, 10)) << c.tag;
         level.game.stepSeconds(1.5f);
         EXPECT_LT(level.position().y, 1 + HackerLevel::kStandY + 0.1f) << c.tag << ": back down";
@@ -115,15 +115,15 @@ TEST(HackerLanding, DustOnlyWhenLandingStandingStill) {
     level.game.stepSeconds(1);  // the dust of the first touch has cleared
     ASSERT_EQ(countNamed(level.scene(), "dust"), 0);
 
-    level.button(level.display.jump).press();
+    level.button(level.display.controls.jump).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return !level.hacker().canJump(); }, 10));
     ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().canJump(); }, 200));
     EXPECT_EQ(countNamed(level.scene(), "dust"), 1);
-    level.button(level.display.jump).release();
+    level.button(level.display.controls.jump).release();
 
     level.game.stepSeconds(1);
-    level.button(level.display.right).press();
-    level.button(level.display.jump).press();
+    level.button(level.display.controls.right).press();
+    level.button(level.display.controls.jump).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return !level.hacker().canJump(); }, 10));
     ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().canJump(); }, 200));
     EXPECT_EQ(countNamed(level.scene(), "dust"), 0) << "landing while running raises none";
@@ -148,9 +148,9 @@ TEST(HackerSnag, HoldsRequestsUntilTheSnagEnds) {
     auto snag = [](Scene& s) { HackerLevel::box(s, tags::takilma, {4, 1.5f}, {2, 3}, true); };
     HackerLevel level(2, snag);
     ASSERT_TRUE(level.settle());
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().snagged(); }, 200));
-    level.button(level.display.jump).press();
+    level.button(level.display.controls.jump).press();
     level.game.step();
     EXPECT_EQ(level.hacker().pendingRequest(), hacker_script::kJumpRequest);
     EXPECT_EQ(level.body().velocity().x, hacker_script::kRunSpeed);
@@ -178,11 +178,11 @@ class StuckSnags : public ::testing::TestWithParam<StuckCase> {};
 TEST_P(StuckSnags, LetGo) {
     const StuckCase& c = GetParam();
     HackerLevel level(2, c.build, c.start);
-    if (c.holdRight) level.button(level.display.right).press();
+    if (c.holdRight) level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().snagged(); }, 120));
     ASSERT_TRUE(level.game.stepUntil([&] { return !level.hacker().snagged(); }, c.letGoWithin)) << "held too long";
     ASSERT_TRUE(level.settle());
-    level.button(level.display.jump).press();
+    level.button(level.display.controls.jump).press();
     EXPECT_TRUE(level.game.stepUntil([&] { return level.body().velocity().y > 0; }, 20)) << "no jump after the snag";
 }
 
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HackerSnag, DeathRunsWhileSnagged) {
     auto block = [](Scene& s) { HackerLevel::box(s, tags::takilma, {4, 1}, {1, 2}); };
     HackerLevel level(2, block);
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().snagged(); }, 120));
     level.hacker().can = 0;
     level.game.step(3);

@@ -58,7 +58,7 @@ TEST(HackerDamage, HostileTagsCostOneHealthPointEach) {
         HackerLevel level(2, hostile);
         level.hacker().can = 5;
         ASSERT_TRUE(level.settle()) << c.tag;
-        level.button(level.display.right).press();
+        level.button(level.display.controls.right).press();
         level.game.stepSeconds(0.6f);
         EXPECT_EQ(level.hacker().can, 5 - c.healthLost) << c.tag;
         if (c.tag == tags::su) {
@@ -75,7 +75,7 @@ TEST(HackerDeath, FromTheSpikeToTheDeathMenu) {
     level.prefs().set(keys::ses, 0);
     ASSERT_TRUE(level.settle());
     level.hacker().kayitlialtin = 37;
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().can <= 0; }, 200));
     EXPECT_EQ(level.hacker().can, 0);
 
@@ -101,9 +101,10 @@ TEST(HackerDeath, FromTheSpikeToTheDeathMenu) {
     EXPECT_LT(lasted, 1.1);
     EXPECT_EQ(level.game.game.time().timeScale(), 0);
     EXPECT_LT(level.position().y, sinkFrom - 4.5f) << "sank through the ground at 5 units a second";
-    for (const Ref<Object>* o : {&level.display.left, &level.display.right, &level.display.jump, &level.display.shock,
-                                 &level.display.pause, &level.display.music, &level.display.starIndicators[0],
-                                 &level.display.starIndicators[1], &level.display.starIndicators[2]})
+    for (const Ref<Object>* o :
+         {&level.display.controls.left, &level.display.controls.right, &level.display.controls.jump,
+          &level.display.controls.shock, &level.display.controls.pause, &level.display.controls.music,
+          &level.display.starIndicators[0], &level.display.starIndicators[1], &level.display.starIndicators[2]})
         EXPECT_FALSE((*o)->activeSelf()) << (*o)->name;
 
     const Vec3 frozen = level.position();
@@ -116,7 +117,7 @@ TEST(HackerDeath, WaitsForTheAttackLoopToEnd) {
     HackerLevel level;
     level.prefs().set(keys::altin, 15);
     ASSERT_TRUE(level.settle());
-    level.button(level.display.shock).press();
+    level.button(level.display.controls.shock).press();
     level.game.step();
     ASSERT_TRUE(level.hacker().attacking());
     level.hacker().can = 0;  // as the stopwatch does
@@ -133,12 +134,12 @@ TEST(HackerCapture, SavesTheGoldAndHoldsTheHackerForGood) {
     level.prefs().set(keys::altin, 20);
     ASSERT_TRUE(level.settle());
     level.hacker().kayitlialtin = 23;
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return level.hacker().caught(); }, 200));
     EXPECT_EQ(level.game.device.vibrations, 1);
     EXPECT_EQ(level.prefs().get(keys::altin), 23);
 
-    level.button(level.display.jump).press();
+    level.button(level.display.controls.jump).press();
     level.game.step(20);
     EXPECT_EQ(level.body().velocity().x, 0);
     EXPECT_EQ(level.hacker().pendingRequest(), hacker_script::kJumpRequest) << "requests are not served";

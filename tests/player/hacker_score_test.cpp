@@ -62,7 +62,7 @@ std::function<void(Scene&)> coinsAlongTheRun(int count, float goalX = 0) {
 std::vector<int> starsAtEachCoin(HackerLevel& level, int coins) {
     std::vector<int> stars;
     const int start = level.hacker().kayitlialtin;
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     level.game.stepUntil(
         [&] {
             if (level.hacker().kayitlialtin - start > static_cast<int>(stars.size()))
@@ -106,7 +106,7 @@ TEST(HackerGoal, SavesGoldAndOverwritesTheLevelsStars) {
     level.hacker().oldurulenSayisi = 1;
     level.hacker().kayitlialtin = 33;
     level.game.step();
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return level.position().x > 4; }, 300));
     EXPECT_EQ(level.prefs().get(keys::altin), 33);
     EXPECT_EQ(level.prefs().get("yildiz5"), 1) << "a lower count replaces a higher one";
@@ -120,7 +120,7 @@ TEST(HackerGoal, ACountAboveThreeIsSavedAsThree) {
     level.hacker().oldurulenSayisi = 1;
     level.game.step();
     ASSERT_EQ(level.hacker().yildizSayac, 3);
-    level.button(level.display.right).press();
+    level.button(level.display.controls.right).press();
     ASSERT_TRUE(level.game.stepUntil([&] { return level.position().x > 9; }, 300));
     EXPECT_EQ(level.hacker().yildizSayac, 4);
     EXPECT_EQ(level.prefs().get("yildiz1"), 3);

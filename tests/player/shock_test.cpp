@@ -36,7 +36,7 @@ TEST(Shock, FiredByTheHackerFliesTheWayItFaces) {
         level.prefs().set(keys::altin, 15);
         level.hackerObject().setLocalScale({facing, 1, 1});
         level.game.step();
-        level.button(level.display.shock).press();
+        level.button(level.display.controls.shock).press();
         level.game.step(3);
         Object* shock = level.scene().findWithTag(tags::atilan);
         ASSERT_NE(shock, nullptr);

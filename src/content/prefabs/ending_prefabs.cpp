@@ -19,12 +19,6 @@ namespace {
 constexpr int kFinalLevel = Game::kSceneCount - 1;
 constexpr float kDeviceHalfHeight = 1.25f;  // the point marks where the device stands
 
-const LevelDisplay& displayOf(const LevelLinks& links) {
-    auto* display = links.part("display").get<LevelDisplayParts>();
-    if (!display) links.fail("expected 'display' to be the level display");
-    return display->parts;
-}
-
 // A level without its hacker is reported by the hacker's own rule.
 Body* hackerBody(const LevelLinks& links) {
     Object* hacker = links.findPart("hacker");
@@ -47,63 +41,53 @@ void bindPanel(const LevelLinks& links, Object& panel, int sceneIndex) {
                 });
 }
 
-template <class Device>
-void wireControls(Device& device, const LevelDisplay& display) {
-    device.solbut = display.left;
-    device.sagbut = display.right;
-    device.zipbut = display.jump;
-    device.elektrobut = display.shock;
-    device.durbut = display.pause;
-    device.muzikbut = display.music;
-}
-
 Vec3 standingAt(const PrefabContext& ctx) { return Vec3(ctx.placed().position) + Vec3(0, kDeviceHalfHeight, 0); }
 
-Object& buildGoal(PrefabContext& ctx) {
-    teknolojikalet_scripti& device = buildGoalDevice(ctx.scene(), standingAt(ctx));
+// What only the goal device takes: its star indicators, the boss display and whichever
+// season's stopwatch the level has.
+void wireOwnParts(teknolojikalet_scripti& device, const LevelDisplay& display, const LevelLinks& links) {
+    device.yildizsil1 = display.starIndicators[0];
+    device.yildizsil2 = display.starIndicators[1];
+    device.yildizsil3 = display.starIndicators[2];
+    device.bossImage = links.findPart("bossImage");
+    Object& watch = links.part("stopwatch");
+    device.sw1 = watch.get<stopWatch>();
+    device.sw2 = watch.get<stopWatchAutumn>();
+    device.sw3 = watch.get<stopWatchWinter>();
+}
+
+// What only the final device takes: the same parts under its own names, and the winter
+// stopwatch it hides with the credits.
+void wireOwnParts(sonlevelozel& device, const LevelDisplay& display, const LevelLinks& links) {
+    device.yildiz1 = display.starIndicators[0];
+    device.yildiz2 = display.starIndicators[1];
+    device.yildiz3 = display.starIndicators[2];
+    device.bossCanObject = links.findPart("bossImage");
+    Object& watch = links.part("stopwatch");
+    device.sw3 = watch.get<stopWatchWinter>();
+    if (!device.sw3) links.fail("expected a winter level (21 to 30) for the final device");
+    device.stopWatchObject = watch;
+}
+
+template <class Device>
+Object& placeDevice(PrefabContext& ctx, Device& device) {
     Object& root = ctx.place(device.object());
     root.setPosition(standingAt(ctx));
     ctx.publish("goal", root);
     const int index = ctx.scene().index();
     ctx.wire([&device, index](const LevelLinks& links) {
-        const LevelDisplay& display = displayOf(links);
-        wireControls(device, display);
-        device.yildizsil1 = display.starIndicators[0];
-        device.yildizsil2 = display.starIndicators[1];
-        device.yildizsil3 = display.starIndicators[2];
-        device.bossImage = links.findPart("bossImage");
+        const LevelDisplay& display = levelDisplay(links);
+        device.keepControls(display.controls);
         device.hacker = hackerBody(links);
-        Object& watch = links.part("stopwatch");
-        device.sw1 = watch.get<stopWatch>();
-        device.sw2 = watch.get<stopWatchAutumn>();
-        device.sw3 = watch.get<stopWatchWinter>();
+        wireOwnParts(device, display, links);
         bindPanel(links, *device.denemeler, index);
     });
     return root;
 }
 
-Object& buildFinalGoal(PrefabContext& ctx) {
-    sonlevelozel& device = buildFinalDevice(ctx.scene(), standingAt(ctx));
-    Object& root = ctx.place(device.object());
-    root.setPosition(standingAt(ctx));
-    ctx.publish("goal", root);
-    const int index = ctx.scene().index();
-    ctx.wire([&device, index](const LevelLinks& links) {
-        const LevelDisplay& display = displayOf(links);
-        wireControls(device, display);
-        device.yildiz1 = display.starIndicators[0];
-        device.yildiz2 = display.starIndicators[1];
-        device.yildiz3 = display.starIndicators[2];
-        device.bossCanObject = links.findPart("bossImage");
-        device.hacker = hackerBody(links);
-        Object& watch = links.part("stopwatch");
-        device.sw3 = watch.get<stopWatchWinter>();
-        if (!device.sw3) links.fail("expected a winter level (21 to 30) for the final device");
-        device.stopWatchObject = watch;
-        bindPanel(links, *device.denemeler, index);
-    });
-    return root;
-}
+Object& buildGoal(PrefabContext& ctx) { return placeDevice(ctx, buildGoalDevice(ctx.scene(), standingAt(ctx))); }
+
+Object& buildFinalGoal(PrefabContext& ctx) { return placeDevice(ctx, buildFinalDevice(ctx.scene(), standingAt(ctx))); }
 
 void oneGoalDevice(const LevelMap& map, Problems& problems) {
     const int scene = sceneIndexForFile(map.file);

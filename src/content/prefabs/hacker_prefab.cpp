@@ -86,12 +86,7 @@ Object& buildHacker(Scene& scene, const HackerPlacement& placement) {
 void connectDisplay(hacker_script& h, const LevelDisplay& display) {
     h.altintext = display.goldLabel;
     h.olummenu = display.deathMenu;
-    h.solbut = display.left;
-    h.sagbut = display.right;
-    h.zipbut = display.jump;
-    h.saldirbut = display.shock;
-    h.durbut = display.pause;
-    h.muzikbut = display.music;
+    h.keepControls(display.controls);
     h.elektrotext = display.shockLabel;
     h.altinyok = display.noGoldMessage;
     h.levelyazisi = display.levelBanner;
@@ -101,12 +96,12 @@ void connectDisplay(hacker_script& h, const LevelDisplay& display) {
     h.yildizsil1 = display.starIndicators[0];
     h.yildizsil2 = display.starIndicators[1];
     h.yildizsil3 = display.starIndicators[2];
-    if (display.shock) h.saldirButton = display.shock->get<Button>();
+    if (display.controls.shock) h.saldirButton = display.controls.shock->get<Button>();
 
-    bindMoveButton(display.left, &hacker_script::hackerhareketsol, h);
-    bindMoveButton(display.right, &hacker_script::hackerhareketsag, h);
-    bindPress(display.jump, &hacker_script::ziplabtn, h);
-    bindPress(display.shock, &hacker_script::saldirbtn, h);
+    bindMoveButton(display.controls.left, &hacker_script::hackerhareketsol, h);
+    bindMoveButton(display.controls.right, &hacker_script::hackerhareketsag, h);
+    bindPress(display.controls.jump, &hacker_script::ziplabtn, h);
+    bindPress(display.controls.shock, &hacker_script::saldirbtn, h);
 }
 
 Object& buildHacker(Scene& scene, const HackerPlacement& placement, const LevelDisplay& display) {

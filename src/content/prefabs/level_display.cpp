@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/hacker_sprites.h"
+#include "content/map/level_context.h"
 #include "content/prefabs/ui_pieces.h"
 #include "platform/scene.h"
 
@@ -65,14 +66,13 @@ LevelDisplay buildLevelDisplay(Scene& scene, int sceneIndex) {
     scene.destroy(banner.object(), kLevelBannerSeconds);
     d.levelBanner = banner.object();
 
-    d.left = button(scene, root, "left", {kBottomLeft, {110, -110}, {160, 160}, kHudOrder});
-    d.right = button(scene, root, "right", {kBottomLeft, {290, -110}, {160, 160}, kHudOrder});
-    d.jump = button(scene, root, "jump", {kBottomRight, {-110, -110}, {160, 160}, kHudOrder});
-    d.shock = button(scene, root, "shock", {kBottomRight, {-290, -110}, {160, 160}, kHudOrder});
-    d.pause = button(scene, root, "pause", {kTopRight, {-60, 60}, {88, 88}, kHudOrder});
-    d.music = button(scene, root, "music", {kTopRight, {-160, 60}, {88, 88}, kHudOrder});
-    for (const Ref<Object>& b : {d.left, d.right, d.jump, d.shock, d.pause, d.music})
-        b->add<Image>().color = kSeeThrough;
+    d.controls.left = button(scene, root, "left", {kBottomLeft, {110, -110}, {160, 160}, kHudOrder});
+    d.controls.right = button(scene, root, "right", {kBottomLeft, {290, -110}, {160, 160}, kHudOrder});
+    d.controls.jump = button(scene, root, "jump", {kBottomRight, {-110, -110}, {160, 160}, kHudOrder});
+    d.controls.shock = button(scene, root, "shock", {kBottomRight, {-290, -110}, {160, 160}, kHudOrder});
+    d.controls.pause = button(scene, root, "pause", {kTopRight, {-60, 60}, {88, 88}, kHudOrder});
+    d.controls.music = button(scene, root, "music", {kTopRight, {-160, 60}, {88, 88}, kHudOrder});
+    for (const Ref<Object>& b : d.controls.all()) b->add<Image>().color = kSeeThrough;
 
     Object& menu =
         ui::picture(scene, "deathMenu", &root, {kCentre, {0, 0}, {640, 400}, kMenuOrder}, hacker_sprites::kPanel)
@@ -84,6 +84,12 @@ LevelDisplay buildLevelDisplay(Scene& scene, int sceneIndex) {
     d.deathMenu = menu;
     root.add<LevelDisplayParts>().parts = d;
     return d;
+}
+
+const LevelDisplay& levelDisplay(const LevelLinks& links) {
+    auto* display = links.part("display").get<LevelDisplayParts>();
+    if (!display) links.fail("expected 'display' to be the level display");
+    return display->parts;
 }
 
 }  // namespace sr

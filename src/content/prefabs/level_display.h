@@ -1,4 +1,5 @@
 #pragma once
+#include "core/level_controls.h"
 #include "platform/component.h"
 #include "platform/object.h"
 #include "platform/ref.h"
@@ -6,6 +7,7 @@
 
 namespace sr {
 
+class LevelLinks;
 class Scene;
 
 // The on-screen parts of a level that the hacker talks to, laid out on the 1280 x 720
@@ -22,7 +24,7 @@ struct LevelDisplay {
     Ref<Object> levelBanner;    // the level's name; goes by itself after a while
     // Control buttons, named for input bindings and replays: left, right, jump, shock,
     // pause, music.
-    Ref<Object> left, right, jump, shock, pause, music;
+    LevelControls controls;
     Ref<Object> deathMenu;                    // hidden until the death sequence shows it
     Ref<Object> deathRetry, deathMenuReturn;  // buttons "retry" and "menu" of the death menu
 };
@@ -37,5 +39,9 @@ public:
 inline constexpr float kLevelBannerSeconds = 3;
 
 LevelDisplay buildLevelDisplay(Scene& scene, int sceneIndex);
+
+// The display published as "display", for the prefabs wired after it; an error in the level
+// when it is missing.
+const LevelDisplay& levelDisplay(const LevelLinks& links);
 
 }  // namespace sr

@@ -22,12 +22,6 @@ namespace sr {
 
 namespace {
 
-const LevelDisplay& displayOf(const LevelLinks& links) {
-    auto* display = links.part("display").get<LevelDisplayParts>();
-    if (!display) links.fail("expected 'display' to be the level display");
-    return display->parts;
-}
-
 // The sources of every saw of the level, so that pausing silences them.
 std::vector<Ref<AudioSource>> sawSounds(Scene& scene) {
     std::vector<Ref<AudioSource>> saws;
@@ -43,7 +37,7 @@ void addLevelManager(LevelContext& ctx) {
     levelyonetimi_script& manager = buildLevelManager(scene);
     ctx.publish("levelManager", manager.object());
     ctx.wire([&manager, index](const LevelLinks& links) {
-        const LevelDisplay& display = displayOf(links);
+        const LevelDisplay& display = levelDisplay(links);
         Ref<levelyonetimi_script> m(manager);
         ui::onPress(display.deathRetry, [m, index] {
             if (m) m->olumileriseviye(index);
@@ -70,21 +64,17 @@ void addPauseController(LevelContext& ctx) {
             if (m) m->durDevamileriseviye(0);
         });
 
-        const LevelDisplay& display = displayOf(links);
-        pause.solbut = display.left;
-        pause.sagbut = display.right;
-        pause.zipbut = display.jump;
-        pause.saldirbut = display.shock;
-        pause.muzikbut = display.music;
+        const LevelDisplay& display = levelDisplay(links);
+        pause.keepControls(display.controls);
         pause.yildizsil1 = display.starIndicators[0];
         pause.yildizsil2 = display.starIndicators[1];
         pause.yildizsil3 = display.starIndicators[2];
         pause.text = display.levelBanner;
-        if (display.pause) {
+        if (display.controls.pause) {
             // Its picture switched off hides the pause button and keeps it from being pressed.
-            Image* picture = display.pause->get<Image>();
-            pause.durgorunum = picture ? picture : &display.pause->add<Image>();
-            ui::onPress(display.pause, [p = Ref<durdevam>(pause)] {
+            Image* picture = display.controls.pause->get<Image>();
+            pause.durgorunum = picture ? picture : &display.controls.pause->add<Image>();
+            ui::onPress(display.controls.pause, [p = Ref<durdevam>(pause)] {
                 if (p) p->dur();
             });
         }

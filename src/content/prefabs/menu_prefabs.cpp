@@ -12,12 +12,10 @@ void registerMenuPrefabs(PrefabRegistry& registry) {
         const auto kind = musicButtonKindNamed(name);
         if (!kind) ctx.fail("\"muzikButonu\" expects ackapamuzik, m2ackapa, m3ackapa or ss, not \"" + name + "\"");
         ctx.wire([kind = *kind](const LevelLinks& links) {
-            auto* display = links.part("display").get<LevelDisplayParts>();
-            if (!display) links.fail("expected 'display' to be the level display");
             // A level without music (a test map) keeps a button that switches nothing.
             Object* music = links.findPart("music");
             AudioSource* source = music ? music->get<AudioSource>() : nullptr;
-            if (source) addMusicButton(*display->parts.music, *source, kind);
+            if (source) addMusicButton(*levelDisplay(links).controls.music, *source, kind);
         });
     });
 }

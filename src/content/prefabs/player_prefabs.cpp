@@ -26,9 +26,7 @@ void registerPlayerPrefabs(PrefabRegistry& registry) {
 
                      hacker_script& hacker = *root.get<hacker_script>();
                      ctx.wire([&hacker, butterfly](const LevelLinks& links) {
-                         auto* display = links.part("display").get<LevelDisplayParts>();
-                         if (!display) links.fail("expected 'display' to be the level display");
-                         connectDisplay(hacker, display->parts);
+                         connectDisplay(hacker, levelDisplay(links));
                          if (butterfly) hacker.kelebek = links.object(butterfly);
                          hacker.muzik = links.findPart("music");
                          hacker.bossImage = links.findPart("bossImage");

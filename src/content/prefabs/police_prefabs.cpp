@@ -132,12 +132,7 @@ void connectPoliceChase(const PoliceChase& chase, const ChaseLinks& links) {
     if (!p) return;
     if (links.display) {
         const LevelDisplay& d = *links.display;
-        p->solbut = d.left;
-        p->sagbut = d.right;
-        p->zipbut = d.jump;
-        p->saldirbut = d.shock;
-        p->durbut = d.pause;
-        p->muzikbut = d.music;
+        p->keepControls(d.controls);
         p->yildizsil1 = d.starIndicators[0];
         p->yildizsil2 = d.starIndicators[1];
         p->yildizsil3 = d.starIndicators[2];

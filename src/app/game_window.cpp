@@ -1,4 +1,4 @@
-#include "app/window_run.h"
+#include "app/game_window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,8 +21,8 @@ constexpr float kLongestFrame = 1.0f / 3.0f;
 
 }  // namespace
 
-WindowRun::WindowRun(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels,
-                     std::string mapFile, std::string screenshotFile)
+GameWindow::GameWindow(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels,
+                       std::string mapFile, std::string screenshotFile)
     : driver_(driver),
       log_(log),
       prefs_(prefs),
@@ -33,7 +33,7 @@ WindowRun::WindowRun(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& a
       device_(window_, log),
       game_(GameServices{prefs, log, device_, ads}, driver.seed()) {}
 
-bool WindowRun::open() {
+bool GameWindow::open() {
     try {
         assets_ = AssetLibrary::load(assetsFolder());
     } catch (const AssetError& e) {
@@ -62,7 +62,7 @@ bool WindowRun::open() {
     return true;
 }
 
-bool WindowRun::frame(double seconds) {
+bool GameWindow::frame(double seconds) {
     if (driver_.over(frames_) || window_.pollEvents(game_)) return false;
     if (auto failure = levels_.takeFailure()) {
         log_.error(*failure);
@@ -86,7 +86,7 @@ bool WindowRun::frame(double seconds) {
     return true;
 }
 
-int WindowRun::finish() {
+int GameWindow::finish() {
     if (auto problem = driver_.finish(game_)) {
         log_.error(*problem);
         code_ = 1;

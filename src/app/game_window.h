@@ -18,12 +18,12 @@ class RunDriver;
 
 // The game played in a window, one display frame per call, so that the desktop's loop and a
 // browser page's animation frames drive the very same frame (platform/web/frame_loop.h).
-class WindowRun {
+class GameWindow {
 public:
-    WindowRun(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels, std::string mapFile,
-              std::string screenshotFile);
-    WindowRun(const WindowRun&) = delete;
-    WindowRun& operator=(const WindowRun&) = delete;
+    GameWindow(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels, std::string mapFile,
+               std::string screenshotFile);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
 
     // Loads the assets, opens the window and the sound, and opens the first scene. False, with
     // the reason printed, when there are no assets or no window.

@@ -1,18 +1,18 @@
-#include "app/window_loop.h"
+#include "app/run_windowed.h"
 
 #include <memory>
 
+#include "app/game_window.h"
 #include "app/run_probe.h"
-#include "app/window_run.h"
 #include "platform/web/frame_loop.h"
 #include "platform/web/page_probe.h"
 
 namespace sr {
 
-int runWindow(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels,
-              const std::string& mapFile, const std::string& screenshotFile) {
+int runWindowed(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, LevelScenes& levels,
+                const std::string& mapFile, const std::string& screenshotFile) {
     // Owned by the loop's functions: in a browser they run on after this function was left.
-    auto run = std::make_shared<WindowRun>(driver, log, prefs, ads, levels, mapFile, screenshotFile);
+    auto run = std::make_shared<GameWindow>(driver, log, prefs, ads, levels, mapFile, screenshotFile);
     if (!run->open()) return 1;
     setPageProbe([run] { return runProbe(*run); });
     auto code = std::make_shared<int>(0);
