@@ -16,13 +16,13 @@ void ArenaTrigger::contactBegin(const Contact& c) {
     if (boss) boss->setActive(true);
     if (hackerScript) hackerScript->setEnabled(false);
     if (hackerIdleScript) hackerIdleScript->setEnabled(true);
-    if (SeasonStopwatch* watch = saat()) watch->setEnabled(false);
+    if (SeasonStopwatch* watch = stopwatch()) watch->setEnabled(false);
     if (swText) swText->color = kStoppedColor;
     scene().destroy(object());
 }
 
-SeasonStopwatch* bossTrigger::saat() const { return sw.get(); }
-SeasonStopwatch* soldierTrigger::saat() const { return sw.get(); }
-SeasonStopwatch* sovalyeTrigger::saat() const { return sw.get(); }
+SeasonStopwatch* bossTrigger::stopwatch() const { return sw.get(); }
+SeasonStopwatch* soldierTrigger::stopwatch() const { return sw.get(); }
+SeasonStopwatch* sovalyeTrigger::stopwatch() const { return sw.get(); }
 
 }  // namespace sr

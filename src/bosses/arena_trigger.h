@@ -32,7 +32,7 @@ public:
 protected:
     ArenaTrigger() = default;
     virtual Object* barrier() const = 0;
-    virtual SeasonStopwatch* saat() const = 0;
+    virtual SeasonStopwatch* stopwatch() const = 0;
 };
 
 // The goblin's: logs.
@@ -43,7 +43,7 @@ public:
 
 protected:
     Object* barrier() const override { return kutuk1.get(); }
-    SeasonStopwatch* saat() const override;
+    SeasonStopwatch* stopwatch() const override;
 };
 
 // The soldier's: spikes.
@@ -54,7 +54,7 @@ public:
 
 protected:
     Object* barrier() const override { return dikenler.get(); }
-    SeasonStopwatch* saat() const override;
+    SeasonStopwatch* stopwatch() const override;
 };
 
 // The knight's: stones.
@@ -65,7 +65,7 @@ public:
 
 protected:
     Object* barrier() const override { return taslar.get(); }
-    SeasonStopwatch* saat() const override;
+    SeasonStopwatch* stopwatch() const override;
 };
 
 }  // namespace sr

@@ -23,7 +23,7 @@ void BossCombat::setup() {
     sesCalar = object().get<AudioSource>();
 }
 
-void BossCombat::dovus(float dt) {
+void BossCombat::fightStep(float dt) {
     hackerTakip(dt);
     if (canBoss > 0)
         anim(dt);
@@ -32,12 +32,12 @@ void BossCombat::dovus(float dt) {
     Hurt(dt);
 }
 
-void BossCombat::takipHesapla() {
+void BossCombat::measureTarget() {
     if (target) takipX = object().position().x - target->position().x;
 }
 
 // A positive x scale faces the boss towards smaller x.
-void BossCombat::yuzunuCevir() {
+void BossCombat::faceTarget() {
     const float sx = object().localScale().x;
     if ((takipX > 0 && sx < 0) || (takipX < 0 && sx > 0)) {
         yon = -yon;
@@ -47,9 +47,9 @@ void BossCombat::yuzunuCevir() {
 
 // Moves the object itself, not a body; standing exactly at the hacker's x steps to larger x.
 void BossCombat::hackerTakip(float dt) {
-    if (saldiriyor || hurt || atilanYedi || canBoss <= 0 || bekliyor()) return;
-    takipHesapla();
-    yuzunuCevir();
+    if (saldiriyor || hurt || atilanYedi || canBoss <= 0 || holdsChase()) return;
+    measureTarget();
+    faceTarget();
     Vec3 p = object().position();
     p.x += (takipX > 0 ? -kSpeed : kSpeed) * dt;
     object().setPosition(p);
@@ -65,7 +65,7 @@ void BossCombat::anim(float dt) {
     if (atilanYedi) {
         if (hurtanim.advanceOnce(*gorunum, dt, kPeriod)) {
             atilanYedi = false;
-            atilanBitti();
+            shockHitOver();
         }
     } else if (hurt) {
         collidersOn(false);
@@ -73,21 +73,21 @@ void BossCombat::anim(float dt) {
             hurtanim.counter = 0;
             once = false;
             beklemeanim.showPose(*gorunum, 0);
-            hurtBitti();
+            hurtOver();
         }
     } else if (saldiriyor) {
         if (saldirianim.advanceOnce(*gorunum, dt, kPeriod)) saldiriyor = false;
-    } else if (!ekSira(dt)) {
+    } else if (!extraSequence(dt)) {
         yurumeanim.advance(*gorunum, dt, kWalkPeriod);
     }
 }
 
-void BossCombat::altinKaydet() {
+void BossCombat::saveGold() {
     if (hacker) game().prefs().set(keys::altin, hacker->kayitlialtin);
 }
 
 // Level 1's coin stars can push the count past the three the menu can show.
-void BossCombat::yildizKaydet() {
+void BossCombat::saveStars() {
     if (hacker) game().prefs().set(starKey(scene().index()), std::min(hacker->yildizSayac, kMaxStars));
 }
 
@@ -101,9 +101,9 @@ void BossCombat::olum(float dt) {
     else if (tenoSonScript)
         tenoSonScript->bitir();
     if (!bikereOl) return;
-    if (herAdimdaKaydeder()) {
-        altinKaydet();
-        yildizKaydet();
+    if (savesEveryStep()) {
+        saveGold();
+        saveStars();
     }
     if (bikereCal) {
         if (sesCalar) {
@@ -111,14 +111,14 @@ void BossCombat::olum(float dt) {
             sesCalar->volume = soundOn(game().prefs()) ? kFinishVolume : 0.0f;
             sesCalar->play();
         }
-        altinKaydet();
-        if (!herAdimdaKaydeder()) yildizKaydet();
+        saveGold();
+        if (!savesEveryStep()) saveStars();
         bikereCal = false;
     }
     if (gorunum && olumanim.advanceOnce(*gorunum, dt, kPeriod)) bikereOl = false;
 }
 
-void BossCombat::renk(float alpha) {
+void BossCombat::setAlpha(float alpha) {
     mycolor = Color{1, 1, 1, alpha};
     if (gorunum2) gorunum2->tint = mycolor;
 }
@@ -129,20 +129,20 @@ void BossCombat::Hurt(float dt) {
     if (canBoss <= 0 || !hurt) return;
     hurtFonkSure += dt;
     if (hurtFirst) {
-        renk(kDimAlpha);
+        setAlpha(kDimAlpha);
         hurtFirst = false;
     }
-    takipHesapla();
-    yuzunuCevir();
+    measureTarget();
+    faceTarget();
     if (!once && gorunum) beklemeanim.advance(*gorunum, dt, kPeriod);
     if (hurtFonkSure > kBlinkToggle) {
-        renk(mat ? 1.0f : kDimAlpha);
+        setAlpha(mat ? 1.0f : kDimAlpha);
         hurtFonkSure = 0;
         mat = !mat;
         ++hurtSayac;
     }
     if (hurtSayac == kBlinkToggles) {
-        renk(1);
+        setAlpha(1);
         once = true;
         hurt = false;
         collidersOn(true);
@@ -153,7 +153,7 @@ void BossCombat::Hurt(float dt) {
 
 void BossCombat::contactBegin(const Contact& c) {
     if (c.trigger || c.other.tag != tags::hacker) return;
-    if (dokunmaYazar()) game().log().info("hacker dokundu");
+    if (logsTouch()) game().log().info("hacker dokundu");
     hurt = true;
     canBoss -= damageGoblin + damageKnight;
     if (canImage) canImage->fillAmount = canBoss;

@@ -68,17 +68,17 @@ protected:
     BossCombat() = default;
 
     // One step of the fight: the chase, the sequences or the death, the blink.
-    void dovus(float dt);
+    void fightStep(float dt);
 
     // The soldier's additions. The chase also waits while this holds.
-    virtual bool bekliyor() const { return false; }
+    virtual bool holdsChase() const { return false; }
     // A sequence between the attack and the walk; true when it ran this step.
-    virtual bool ekSira(float) { return false; }
-    virtual void atilanBitti() {}
-    virtual void hurtBitti() {}
+    virtual bool extraSequence(float) { return false; }
+    virtual void shockHitOver() {}
+    virtual void hurtOver() {}
     // The goblin saves gold and stars at every step until its death frames end, the soldier once.
-    virtual bool herAdimdaKaydeder() const { return true; }
-    virtual bool dokunmaYazar() const { return true; }
+    virtual bool savesEveryStep() const { return true; }
+    virtual bool logsTouch() const { return true; }
 
     Ref<AudioSource> sesCalar;
 
@@ -87,11 +87,11 @@ private:
     void anim(float dt);
     void olum(float dt);
     void Hurt(float dt);
-    void takipHesapla();
-    void yuzunuCevir();
-    void renk(float alpha);
-    void altinKaydet();
-    void yildizKaydet();
+    void measureTarget();
+    void faceTarget();
+    void setAlpha(float alpha);
+    void saveGold();
+    void saveStars();
     void collidersOn(bool on);
 
     int yon = 1;

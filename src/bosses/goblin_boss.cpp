@@ -4,6 +4,6 @@
 
 namespace sr {
 
-void goblinBoss::fixedStep() { dovus(game().time().delta()); }
+void goblinBoss::fixedStep() { fightStep(game().time().delta()); }
 
 }  // namespace sr

@@ -6,7 +6,7 @@
 namespace sr {
 
 void soldierBoss::frame() {
-    dovus(game().time().delta());
+    fightStep(game().time().delta());
     ates();
 }
 
@@ -17,7 +17,7 @@ void soldierBoss::ates() {
 }
 
 // The bullet reads "bb" at its own set-up, so the key is written before it is made.
-bool soldierBoss::ekSira(float dt) {
+bool soldierBoss::extraSequence(float dt) {
     if (!ateset) return false;
     if (biKereAtesEt) {
         const bool right = target && target->position().x > object().position().x;

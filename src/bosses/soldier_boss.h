@@ -22,12 +22,12 @@ public:
     float damageTaken() const { return damageToplam; }
 
 protected:
-    bool bekliyor() const override { return ateset; }
-    bool ekSira(float dt) override;
-    void atilanBitti() override { damageToplam += kShockHitDamage; }
-    void hurtBitti() override { damageToplam += kBlinkDamage; }
-    bool herAdimdaKaydeder() const override { return false; }
-    bool dokunmaYazar() const override { return false; }
+    bool holdsChase() const override { return ateset; }
+    bool extraSequence(float dt) override;
+    void shockHitOver() override { damageToplam += kShockHitDamage; }
+    void hurtOver() override { damageToplam += kBlinkDamage; }
+    bool savesEveryStep() const override { return false; }
+    bool logsTouch() const override { return false; }
 
 private:
     void ates();

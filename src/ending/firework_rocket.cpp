@@ -24,12 +24,12 @@ void FireworkRocket::frame() {
     o.setLocalScale({kScale, kScale, kScale});
     if (!animoynat || !gorunum) return;
     if (!anim.advanceOnce(*gorunum, game().time().delta(), kPeriod)) return;
-    bitti();
+    framesOver();
     animoynat = false;
     gorunum->visible = false;
     scene().destroy(o, kRemoveAfter);
 }
 
-void deneme_havaifisek::bitti() { setShown(fisek, true); }
+void deneme_havaifisek::framesOver() { setShown(fisek, true); }
 
 }  // namespace sr

@@ -26,7 +26,7 @@ public:
 protected:
     FireworkRocket() = default;
     // What else happens when the frames end.
-    virtual void bitti() {}
+    virtual void framesOver() {}
 
 private:
     Ref<SpriteDrawer> gorunum;
@@ -40,7 +40,7 @@ public:
     Ref<Object> fisek;  // the burst
 
 protected:
-    void bitti() override;
+    void framesOver() override;
 };
 
 // The rocket without a burst.

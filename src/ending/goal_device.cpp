@@ -29,13 +29,13 @@ void GoalDevice::setup() {
 }
 
 void GoalDevice::fixedStep() {
-    salla();
-    if (say) tamamla(game().time().delta());
+    swing();
+    if (say) completionStep(game().time().delta());
 }
 
 // Beyond the bound the device turns back; the z term makes the steps away from the centre a
 // little longer than those towards it.
-void GoalDevice::salla() {
+void GoalDevice::swing() {
     Object& o = object();
     const float z = o.rotationQuatZ();
     if (z > kSwingBound)
@@ -47,19 +47,19 @@ void GoalDevice::salla() {
 
 void GoalDevice::contactBegin(const Contact& c) {
     if (!c.trigger || c.other.tag != tags::hacker) return;
-    dokun();
+    touched();
 }
 
 void GoalDevice::bitir() {
     if (col) col->setEnabled(false);
     if (gorunum) gorunum->visible = false;
-    if (ses) ses->volume = anahtarliSes();
+    if (ses) ses->volume = switchedVolume();
     setShown(fisek, true);
     say = true;
-    sonrakiSeviyeyiAc();
+    unlockNextLevel();
 }
 
-void GoalDevice::dokunmaAdimlari(float volume) {
+void GoalDevice::touchSteps(float volume) {
     if (col) col->setEnabled(false);
     if (ses) {
         ses->volume = volume;
@@ -67,23 +67,23 @@ void GoalDevice::dokunmaAdimlari(float volume) {
     }
     setShown(fisek, true);
     say = true;
-    sonrakiSeviyeyiAc();
+    unlockNextLevel();
 }
 
-float GoalDevice::anahtarliSes() const { return soundOn(game().prefs()) ? kSwitchedVolume : 0.0f; }
+float GoalDevice::switchedVolume() const { return soundOn(game().prefs()) ? kSwitchedVolume : 0.0f; }
 
-void GoalDevice::sonrakiSeviyeyiAc() {
+void GoalDevice::unlockNextLevel() {
     PrefsStore& prefs = game().prefs();
     const int next = scene().index() + 1;
     if (prefs.get(keys::levelsayisi) < next) prefs.set(keys::levelsayisi, next);
 }
 
-void GoalDevice::zamaniIlerlet(float dt) {
+void GoalDevice::advanceTime(float dt) {
     sonuc += dt;
     if (sonuc > kHideAfter && gorunum) gorunum->visible = false;
 }
 
-void GoalDevice::govdeyiKaldir() {
+void GoalDevice::removeHackerBody() {
     if (hacker) scene().removeComponent(*hacker);
 }
 

@@ -41,21 +41,21 @@ protected:
     GoalDevice() = default;
 
     // The hacker has entered the device's trigger.
-    virtual void dokun() = 0;
+    virtual void touched() = 0;
     // One fixed step of the completion sequence, after the swing.
-    virtual void tamamla(float dt) = 0;
+    virtual void completionStep(float dt) = 0;
 
     // The steps of a touch: no more contacts, the sound at `volume`, fireworks, the sequence
     // starts and the next level opens.
-    void dokunmaAdimlari(float volume);
+    void touchSteps(float volume);
     // 0.7 with the sound switch on, 0 otherwise.
-    float anahtarliSes() const;
+    float switchedVolume() const;
     // Raises the saved count of unlocked levels to the next level.
-    void sonrakiSeviyeyiAc();
+    void unlockNextLevel();
     // The first steps of every completion step: time goes on and the device hides after 0.2 s.
-    void zamaniIlerlet(float dt);
+    void advanceTime(float dt);
     // Takes the body alone off the hacker; its object and behaviours stay.
-    void govdeyiKaldir();
+    void removeHackerBody();
 
     float rotatehizi = 2;  // degrees per fixed step
     bool sagsol = true;    // set: turning anticlockwise
@@ -66,7 +66,7 @@ protected:
     Ref<BoxCollider> col;
 
 private:
-    void salla();
+    void swing();
 };
 
 }  // namespace sr

@@ -7,27 +7,27 @@
 
 namespace sr {
 
-void sonlevelozel::oyunuBitir() { game().prefs().set(keys::bitti, 1); }
+void sonlevelozel::finishGame() { game().prefs().set(keys::bitti, 1); }
 
 // The touch sound ignores the sound switch: it sets its volume after the level-wide muting.
-void sonlevelozel::dokun() {
-    oyunuBitir();
-    dokunmaAdimlari(kTouchVolume);
+void sonlevelozel::touched() {
+    finishGame();
+    touchSteps(kTouchVolume);
 }
 
 void sonlevelozel::bitir() {
     GoalDevice::bitir();
-    oyunuBitir();
+    finishGame();
 }
 
 // From 4.5 s the credits rise over the black backdrop, with the controls other than the music
 // button still showing; after 60.5 s they go and the panel comes. The later steps keep
 // showing and hiding the same objects within one step, so what is hidden stays hidden.
-void sonlevelozel::tamamla(float dt) {
+void sonlevelozel::completionStep(float dt) {
     if (sw3) sw3->setEnabled(false);
-    zamaniIlerlet(dt);
+    advanceTime(dt);
     if (sonuc <= kCreditsAfter) return;
-    govdeyiKaldir();
+    removeHackerBody();
     setShown(muzikbut, false);
     if (ses) ses->stop();
     setShown(siyaharkplan, true);

@@ -26,11 +26,11 @@ public:
     float creditsSpeed() const { return abouttexthiz; }
 
 protected:
-    void dokun() override;
-    void tamamla(float dt) override;
+    void touched() override;
+    void completionStep(float dt) override;
 
 private:
-    void oyunuBitir();
+    void finishGame();
 
     float abouttexthiz = 30;  // position units per second
 };

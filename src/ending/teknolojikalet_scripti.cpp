@@ -48,16 +48,16 @@ void teknolojikalet_scripti::adShowCompleted(const std::string&, AdShowResult) {
     showAd = false;
 }
 
-void teknolojikalet_scripti::dokun() { dokunmaAdimlari(anahtarliSes()); }
+void teknolojikalet_scripti::touched() { touchSteps(switchedVolume()); }
 
-void teknolojikalet_scripti::saatiDurdur() { stopTheSeasonsWatch(scene().index(), sw1, sw2, sw3); }
+void teknolojikalet_scripti::stopStopwatch() { stopTheSeasonsWatch(scene().index(), sw1, sw2, sw3); }
 
 // Every step after 3 s repeats the hiding and showing; only the first pass changes anything.
-void teknolojikalet_scripti::tamamla(float dt) {
-    saatiDurdur();
-    zamaniIlerlet(dt);
+void teknolojikalet_scripti::completionStep(float dt) {
+    stopStopwatch();
+    advanceTime(dt);
     if (sonuc <= kPanelAfter) return;
-    govdeyiKaldir();
+    removeHackerBody();
     for (const Ref<Object>* o :
          {&solbut, &sagbut, &zipbut, &elektrobut, &durbut, &muzikbut, &yildizsil1, &yildizsil2, &yildizsil3})
         setShown(*o, false);

@@ -46,11 +46,11 @@ public:
     const std::string& adUnit() const { return _adUnitId; }
 
 protected:
-    void dokun() override;
-    void tamamla(float dt) override;
+    void touched() override;
+    void completionStep(float dt) override;
 
 private:
-    void saatiDurdur();
+    void stopStopwatch();
 
     bool biKere = true;
     // Kept from creation: the listener must leave the service even when its scene is torn down.

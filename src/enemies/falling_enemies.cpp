@@ -2,15 +2,15 @@
 
 namespace sr {
 
-void toprakadam_s::olumPozu(float) {
+void toprakadam_s::deathPose(float) {
     if (gorunum) anim.showPose(*gorunum, kDeathPose);
 }
 
-void yesilcanavar_script::olumPozu(float dt) {
+void yesilcanavar_script::deathPose(float dt) {
     if (gorunum) olmeanim.advance(*gorunum, dt, kDeathPeriod);
 }
 
-void etyiyen_script::olumPozu(float) {
+void etyiyen_script::deathPose(float) {
     if (gorunum) anim.showPose(*gorunum, kDeathPose);
 }
 

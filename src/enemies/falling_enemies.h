@@ -16,7 +16,7 @@ public:
 
 private:
     FrameAnimation* walkLoop() override { return &anim; }
-    void olumPozu(float) override;
+    void deathPose(float) override;
 };
 
 // The fast one, without frame animation. Only its receiver counts its kill.
@@ -39,7 +39,7 @@ public:
 
 private:
     FrameAnimation* walkLoop() override { return &yurumeanim; }
-    void olumPozu(float dt) override;
+    void deathPose(float dt) override;
 };
 
 // Stands where it is, loops its idle frames and ignores turn markers; index 4 of its list
@@ -54,7 +54,7 @@ public:
 
 private:
     FrameAnimation* walkLoop() override { return &anim; }
-    void olumPozu(float) override;
+    void deathPose(float) override;
 };
 
 }  // namespace sr

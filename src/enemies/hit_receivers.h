@@ -55,7 +55,7 @@ public:
     void contactBegin(const Contact& c) override {
         passOn(c, script.get());
         if (c.trigger || c.other.tag != tags::hacker) return;
-        if (kupadam* enemy = script.get()) enemy->saldiriIsareti();
+        if (kupadam* enemy = script.get()) enemy->signalAttack();
     }
 };
 

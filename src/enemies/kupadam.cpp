@@ -2,7 +2,7 @@
 
 namespace sr {
 
-bool kupadam::ozelAdim(float dt) {
+bool kupadam::ownStep(float dt) {
     if (isaretBekliyor) {
         isaretBekliyor = false;
         can = kAttackSignal;
@@ -22,7 +22,7 @@ bool kupadam::ozelAdim(float dt) {
     return true;
 }
 
-void kupadam::olumPozu(float dt) {
+void kupadam::deathPose(float dt) {
     if (olumkontrol && gorunum && olmeanim.advanceOnce(*gorunum, dt, kDeathPeriod)) olumkontrol = false;
 }
 

@@ -27,12 +27,12 @@ public:
     bool attacking() const { return saldiriyorum; }
     // The hacker touched the receiver. The signal is given on the next step, and only if the
     // enemy is still alive then: a stomp or shock in the same step has the last word.
-    void saldiriIsareti() { isaretBekliyor = true; }
+    void signalAttack() { isaretBekliyor = true; }
 
 private:
-    bool ozelAdim(float dt) override;
+    bool ownStep(float dt) override;
     FrameAnimation* walkLoop() override { return &yurumeanim; }
-    void olumPozu(float dt) override;
+    void deathPose(float dt) override;
 
     bool isaretBekliyor = false;  // the hacker touched the receiver in the last step
     int saldirseskont = 0;        // attack steps taken so far

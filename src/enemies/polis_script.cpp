@@ -38,13 +38,13 @@ void polis_script::setup() {
 
 void polis_script::fixedStep() {
     const float dt = game().time().delta();
-    if (hareket == Stop) dur(dt);
-    if (hareket == Catch) yakala(dt);
-    if (hareket == Run && !saldiriyor) kos(dt);
-    if (hareket == Jump) zipla(dt);
+    if (hareket == Stop) standStep(dt);
+    if (hareket == Catch) catchStep(dt);
+    if (hareket == Run && !saldiriyor) runStep(dt);
+    if (hareket == Jump) jumpStep(dt);
 }
 
-void polis_script::dur(float dt) {
+void polis_script::standStep(float dt) {
     if (fizik) {
         fizik->setVelocity({0, fizik->velocity().y});
         fizik->setGravityScale(0);
@@ -58,22 +58,22 @@ void polis_script::dur(float dt) {
     }
 }
 
-void polis_script::yakala(float dt) {
+void polis_script::catchStep(float dt) {
     if (saldiranimkont) {
         if (const Sprite* shown = saldiranimlist.tick(dt, kFramePeriod)) {
             if (gorunum) gorunum->sprite = *shown;
-            if (static_cast<std::size_t>(shown - saldiranimlist.sprites.data()) == kBlowFrame && !vur) vurus();
+            if (static_cast<std::size_t>(shown - saldiranimlist.sprites.data()) == kBlowFrame && !vur) landBlow();
         }
     }
     saldiriyor = true;
     bustedsayar += dt;
     if (!(bustedsayar > kBustedAfter)) return;
     if (busted) busted->setActive(true);
-    sesleriKis();
-    if (bustedsayar > kPanelAfter) paneliGoster();
+    quietSounds();
+    if (bustedsayar > kPanelAfter) showPanel();
 }
 
-void polis_script::vurus() {
+void polis_script::landBlow() {
     if (hit) hit->play();
     const Vec3 p = object().position();
     if (boom) scene().spawn(boom, {p.x + (dondu ? -kBlowReach : kBlowReach), p.y + kBlowHeight, p.z});
@@ -81,14 +81,14 @@ void polis_script::vurus() {
     vur = true;
 }
 
-void polis_script::sesleriKis() {
+void polis_script::quietSounds() {
     sesler.clear();
     for (AudioSource* a : scene().activeAudioSources()) sesler.emplace_back(a);
     for (const auto& a : sesler)
         if (a && a->clip.name != kCatchClip) a->volume = 0;
 }
 
-void polis_script::paneliGoster() {
+void polis_script::showPanel() {
     if (muzik) scene().removeComponent(*muzik);
     saldiranimkont = false;
     for (const Ref<Object>* o :
@@ -97,14 +97,14 @@ void polis_script::paneliGoster() {
     if (busted_panel) busted_panel->setActive(true);
 }
 
-void polis_script::kos(float dt) {
+void polis_script::runStep(float dt) {
     if (fizik) fizik->setVelocity({horizontal * kSpeed, fizik->velocity().y});
     if (gorunum) kosanimlist.advance(*gorunum, dt, kFramePeriod);
 }
 
 // The jump frames run up to the fifth and hold it; the time keeps adding up meanwhile, so a
 // new jump shows its first frame at once.
-void polis_script::zipla(float dt) {
+void polis_script::jumpStep(float dt) {
     if (fizik) fizik->setVelocity({horizontal * kSpeed, fizik->velocity().y});
     ziplaanimlist.time += dt;
     if (!(ziplaanimlist.time > kFramePeriod) || !ziplaanimkont) return;
@@ -117,7 +117,7 @@ void polis_script::zipla(float dt) {
 void polis_script::contactBegin(const Contact& c) {
     const std::string& tag = c.other.tag;
     if (!c.trigger) {
-        if (tag == tags::hacker) hackeriYakaladi(c.other);
+        if (tag == tags::hacker) caughtHacker(c.other);
         if ((tag == tags::yer || tag == tags::tas) && hareket != Catch) hareket = Run;
         return;
     }
@@ -135,7 +135,7 @@ void polis_script::contactBegin(const Contact& c) {
     }
 }
 
-void polis_script::hackeriYakaladi(const Object& hackerObject) {
+void polis_script::caughtHacker(const Object& hackerObject) {
     stopTheSeasonsWatch(scene().index(), sw1, sw2, sw3);
     hareket = Catch;
     const Vec3 h = hackerObject.position(), p = object().position();

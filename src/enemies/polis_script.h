@@ -68,14 +68,14 @@ public:
     float sinceCatch() const { return bustedsayar; }
 
 private:
-    void dur(float dt);
-    void yakala(float dt);
-    void kos(float dt);
-    void zipla(float dt);
-    void hackeriYakaladi(const Object& hackerObject);
-    void vurus();
-    void sesleriKis();
-    void paneliGoster();
+    void standStep(float dt);
+    void catchStep(float dt);
+    void runStep(float dt);
+    void jumpStep(float dt);
+    void caughtHacker(const Object& hackerObject);
+    void landBlow();
+    void quietSounds();
+    void showPanel();
 
     int hareket = Run;
     Ref<SpriteDrawer> gorunum;

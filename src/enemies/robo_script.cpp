@@ -4,20 +4,20 @@
 
 namespace sr {
 
-void robo_script::sesCal() {
+void robo_script::playHitSound() {
     if (!saldirisesi) return;
     saldirisesi->clip = olumsesi;
     saldirisesi->play();
 }
 
-void robo_script::donmeIsareti() {
+void robo_script::atTurnMarker() {
     if (saldirisesi) saldirisesi->play();
     yuruk = false;
     saldirisuresi = 0;
 }
 
 // The pause lasts 0.9 s or one pass of the attack frames, whichever ends first.
-bool robo_script::ozelAdim(float dt) {
+bool robo_script::ownStep(float dt) {
     if (yuruk) return false;
     if (saldirisuresi < kPauseLength) {
         saldirisuresi += dt;

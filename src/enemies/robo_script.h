@@ -24,12 +24,12 @@ public:
 
     float pauseTime() const { return saldirisuresi; }
 
-    void sesCal() override;
+    void playHitSound() override;
 
 private:
-    bool ozelAdim(float dt) override;
+    bool ownStep(float dt) override;
     FrameAnimation* walkLoop() override { return &yurumeanimlist; }
-    void donmeIsareti() override;
+    void atTurnMarker() override;
     void ol(float dt) override;
 
     float saldirisuresi = 0;

@@ -27,7 +27,7 @@ void WalkingEnemy::fixedStep() {
         ol(dt);
         return;
     }
-    if (ozelAdim(dt)) return;
+    if (ownStep(dt)) return;
     yuru(dt);
 }
 
@@ -42,16 +42,16 @@ void WalkingEnemy::yuru(float dt) {
 void WalkingEnemy::contactBegin(const Contact& c) {
     const std::string& tag = c.other.tag;
     if (c.trigger) {
-        if (tag == tags::don) donmeIsareti();
+        if (tag == tags::don) atTurnMarker();
         return;
     }
     if (tag == tags::hacker)
-        hackerDokundu(c.other);
+        touchedHacker(c.other);
     else if (tag == tags::atilan)
         shocked(shockSound.get(), effect.get(), traits_.countsOwnShockKill ? hacker.get() : nullptr);
 }
 
-void WalkingEnemy::donmeIsareti() {
+void WalkingEnemy::atTurnMarker() {
     if (traits_.turn != TurnRule::Flip) return;
     yon = -yon;
     turnScaleFromYon();
@@ -62,12 +62,12 @@ void WalkingEnemy::turnScaleFromYon() {
     object().setLocalScale({s.x * static_cast<float>(yon), s.y, s.z});
 }
 
-void WalkingEnemy::hackerDokundu(const Object& hackerObject) {
+void WalkingEnemy::touchedHacker(const Object& hackerObject) {
     const Vec3 p = object().position();
     if (boom)
         scene().spawn(boom, {hackerObject.position().x + kExplosionRightOfHacker, p.y + traits_.explosionHeight, p.z});
     shakeCamera(kTouchShakeLength, kTouchShakePower);
-    sesCal();
+    playHitSound();
     --can;
 }
 
@@ -75,7 +75,7 @@ void WalkingEnemy::shocked(AudioSource* sound, Object* shockEffect, hacker_scrip
     if (sound) sound->play();
     if (shockEffect) shockEffect->setActive(true);
     shakeCamera(kShockShakeLength, kShockShakePower);
-    sesCal();
+    playHitSound();
     --can;
     if (killCounter && takeKill()) killCounter->oldurulenSayisi += 1.0f;
 }
@@ -86,7 +86,7 @@ bool WalkingEnemy::takeKill() {
     return true;
 }
 
-void WalkingEnemy::sesCal() {
+void WalkingEnemy::playHitSound() {
     if (ses) ses->play();
 }
 
@@ -106,7 +106,7 @@ void WalkingEnemy::ol(float dt) {
         if (dusme == 1) p = p + Vec3(traits_.firstShift);
         object().setPosition(p);
     }
-    olumPozu(dt);
+    deathPose(dt);
 }
 
 // Asked on every death step; only the first request counts.

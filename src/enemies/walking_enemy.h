@@ -42,23 +42,23 @@ public:
     void shocked(AudioSource* sound, Object* shockEffect, hacker_script* killCounter);
     bool takeKill() override;
     // The sound of a contact or a hit: the robot swaps its death clip in first.
-    virtual void sesCal();
+    virtual void playHitSound();
 
 protected:
     explicit WalkingEnemy(const WalkerTraits& traits) : yon(traits.startYon), traits_(traits) {}
 
     // A member's own way of spending a step while alive (the robot's pause, kupadam's attack);
     // true when it took the step.
-    virtual bool ozelAdim(float) { return false; }
+    virtual bool ownStep(float) { return false; }
     virtual FrameAnimation* walkLoop() { return nullptr; }
-    virtual void donmeIsareti();
+    virtual void atTurnMarker();
     // One death step.
     virtual void ol(float dt);
     // The sprite side of a death step (pose, one pass or loop).
-    virtual void olumPozu(float) {}
+    virtual void deathPose(float) {}
 
     void yuru(float dt);
-    void hackerDokundu(const Object& hackerObject);
+    void touchedHacker(const Object& hackerObject);
     void turnScaleFromYon();
     void removeLater(float seconds);
 

@@ -51,13 +51,13 @@ void levelyonetimi_script::anamenu() {
     game().loadScene(0);
 }
 
-Task levelyonetimi_script::loadasyn(int sceneIndex) { return yukle(sceneIndex, false, true); }
-Task levelyonetimi_script::oloadasyn(int sceneIndex) { return yukle(sceneIndex, true, false); }
-Task levelyonetimi_script::durDevam(int sceneIndex) { return yukle(sceneIndex, true, true); }
+Task levelyonetimi_script::loadasyn(int sceneIndex) { return load(sceneIndex, false, true); }
+Task levelyonetimi_script::oloadasyn(int sceneIndex) { return load(sceneIndex, true, false); }
+Task levelyonetimi_script::durDevam(int sceneIndex) { return load(sceneIndex, true, true); }
 
 // The scene falls silent, but the click just played stays audible when sound is on, though
 // it is one of the sources found.
-Task levelyonetimi_script::yukle(int sceneIndex, bool restartsTime, bool logsPicture) {
+Task levelyonetimi_script::load(int sceneIndex, bool restartsTime, bool logsPicture) {
     const bool soundOn = game().prefs().get(keys::ses) == kSoundOn;
     if (soundOn && button) button->volume = 1;
     sesler.clear();

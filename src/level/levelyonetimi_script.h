@@ -52,7 +52,7 @@ private:
     Task loadasyn(int sceneIndex);
     Task oloadasyn(int sceneIndex);
     Task durDevam(int sceneIndex);
-    Task yukle(int sceneIndex, bool restartsTime, bool logsPicture);
+    Task load(int sceneIndex, bool restartsTime, bool logsPicture);
 
     void showNextPicture(bool logsPicture);
     void addDot();

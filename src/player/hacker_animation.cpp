@@ -11,7 +11,7 @@ constexpr float kWalkPeriod = 0.035f;
 constexpr float kAirPeriod = 0.05f;
 }  // namespace
 
-void hacker_script::animasyon(float dt) {
+void hacker_script::animate(float dt) {
     // Snagged or caught: the current sprite stays. A death does not wait for a snag to end.
     if (yakalandin || (takilma && can > 0)) return;
 
@@ -27,7 +27,7 @@ void hacker_script::animasyon(float dt) {
     }
 
     if (can <= 0) {
-        olumDizisi(dt);
+        deathSequence(dt);
         return;
     }
     if (!gorunum) return;
@@ -38,17 +38,17 @@ void hacker_script::animasyon(float dt) {
             beklemeanim.advance(*gorunum, dt, kIdlePeriod);
         } else {
             yurumeanim.advance(*gorunum, dt, kWalkPeriod);
-            yuzunuCevir();
+            faceMoveDirection();
         }
         return;
     }
 
     const bool yukseliyor = fizik && fizik->velocity().y > 0;
     (yukseliyor ? ziplamaanim : dususanim).advance(*gorunum, dt, kAirPeriod);
-    if (horizontal != 0) yuzunuCevir();
+    if (horizontal != 0) faceMoveDirection();
 }
 
-void hacker_script::yuzunuCevir() {
+void hacker_script::faceMoveDirection() {
     if (horizontal > 0) object().setLocalScale({1, 1, 1});
     if (horizontal < 0) object().setLocalScale({-1, 1, 1});
 }

@@ -30,8 +30,8 @@ void show(const Ref<Object>& o, bool on) {
 }
 }  // namespace
 
-void hacker_script::saldiriIstegi() {
-    const bool sag = sagaBakiyor();
+void hacker_script::serveAttackRequest() {
+    const bool sag = facesRight();
     // The shock reads its direction from here at its own set-up; written even when refused.
     game().prefs().set(keys::sokyonu, sag ? 1 : -1);
 
@@ -54,16 +54,16 @@ void hacker_script::saldiriIstegi() {
     const float yon = sag ? 1.0f : -1.0f;
     if (elektro) scene().spawn(elektro, {p.x + yon * kShockOffset.x, p.y + kShockOffset.y, p.z}, 0);
     if (sag) {
-        if (p.y < kDustBelowY) tozCikar(p);
+        if (p.y < kDustBelowY) raiseDust(p);
         object().setPosition({p.x - kRecoil, p.y, 0});
     }
 
     kayitlialtin = addGold(kayitlialtin, sokbedeli);
-    altinGoster();
+    showGold();
     btn = kNoRequest;
 }
 
-void hacker_script::elektroYaziSayaci(float dt) {
+void hacker_script::timeShockLabel(float dt) {
     if (!elektrokont) return;
     show(elektrotext, true);
     elektrotextsayac += dt;
@@ -75,7 +75,7 @@ void hacker_script::elektroYaziSayaci(float dt) {
 }
 
 // Runs in every state, so a message raised just before death still goes away.
-void hacker_script::altinYokSayaci(float dt) {
+void hacker_script::timeNoGoldMessage(float dt) {
     if (!altinyoksay) return;
     altinyoksayac += dt;
     if (altinyoksayac > kNoGoldTime) {
@@ -85,7 +85,7 @@ void hacker_script::altinYokSayaci(float dt) {
     }
 }
 
-void hacker_script::hasarTemasi(std::string_view tag, Object& other) {
+void hacker_script::harmContact(std::string_view tag, Object& other) {
     // Heads and bodies share one guard: landing on a head while touching a body counts nothing.
     if (tag == tags::canavar_kafa) {
         if (dusmanaDegiyor) return;
@@ -115,12 +115,12 @@ void hacker_script::hasarTemasi(std::string_view tag, Object& other) {
 }
 
 // Caught: the police chaser runs the scene from here; the hacker only falls.
-void hacker_script::yakalandiTut() {
+void hacker_script::holdWhileCaught() {
     if (fizik) fizik->setVelocity({0, fizik->velocity().y});
     if (gorunum) olumanim.showPose(*gorunum);
 }
 
-void hacker_script::olumDizisi(float dt) {
+void hacker_script::deathSequence(float dt) {
     if (once) {
         titresimdeneme::vibrate(game().device(), kVibrationMs);
         once = false;

@@ -19,28 +19,28 @@ constexpr float kLeafInterval = 3;
 constexpr std::array<Vec2, 8> kLeaves{{{-16, 10}, {-8, 9}, {0, 10}, {8, 8}, {16, 10}, {24, 7}, {30, 11}, {36, 9}}};
 }  // namespace
 
-void hacker_script::altinGoster() {
+void hacker_script::showGold() {
     if (altintext) altintext->text = goldLabel(kayitlialtin);
 }
 
-void hacker_script::yildizVer(Ref<Image>& resim) {
+void hacker_script::awardStar(Ref<Image>& resim) {
     if (resim) resim->sprite = yildiz;
     ++yildizSayac;
 }
 
-void hacker_script::altinTopla() {
+void hacker_script::collectGold() {
     kayitlialtin = addGold(kayitlialtin, 1);
-    altinGoster();
+    showGold();
     if (scene().index() != kCoinLevel) return;
     ++Oaltinsayac;
-    if (Oaltinsayac == kFirstCoinStar) yildizVer(yildiz1);
-    if (Oaltinsayac == kSecondCoinStar) yildizVer(yildiz2);
-    if (Oaltinsayac == Oaltin) yildizVer(yildiz3);
+    if (Oaltinsayac == kFirstCoinStar) awardStar(yildiz1);
+    if (Oaltinsayac == kSecondCoinStar) awardStar(yildiz2);
+    if (Oaltinsayac == Oaltin) awardStar(yildiz3);
 }
 
 // The reward is credited at the next level start, retries included; the running gold count
 // does not change.
-void hacker_script::odulKontrol() {
+void hacker_script::creditReward() {
     if (!odulver) return;
     PrefsStore& prefs = game().prefs();
     if (prefs.has(keys::eklencekaltin)) prefs.set(keys::eklencekaltin, 0);
@@ -52,30 +52,30 @@ void hacker_script::odulKontrol() {
 
 // The first kill earns the first star, more than half of the monsters the second, all of
 // them the third. A kill count of 0 never earns the second.
-void hacker_script::yildizKurallari() {
+void hacker_script::starRules() {
     if (oldurulenSayisi == 1 && yildizBool1) {
-        yildizVer(yildiz1);
+        awardStar(yildiz1);
         yildizBool1 = false;
     }
     if (oldurulenSayisi != 0 && canavarSayisi / oldurulenSayisi < 2 && !bikerearttir) {
-        yildizVer(yildiz2);
+        awardStar(yildiz2);
         bikerearttir = true;
     }
     if (oldurulenSayisi == canavarSayisi && yildizBool3) {
-        yildizVer(yildiz3);
+        awardStar(yildiz3);
         yildizBool3 = false;
     }
 }
 
 // Level 1 can count coin stars and kill stars together; the menu shows no star at all for a
 // stored count above three, so the saved count is capped there.
-void hacker_script::hedefeDokundu() {
+void hacker_script::reachedGoal() {
     PrefsStore& prefs = game().prefs();
     prefs.set(keys::altin, kayitlialtin);
     prefs.set(starKey(scene().index()), std::min(yildizSayac, kMaxStars));
 }
 
-void hacker_script::yaprakDusur(float dt) {
+void hacker_script::dropLeaves(float dt) {
     yapraksayac += dt;
     if (yaprakat) {
         if (yaprak) {

@@ -25,7 +25,7 @@ void hacker_script::setup() {
         prefs.set(keys::odullu, 0);
     }
     kayitlialtin = prefs.get(keys::altin);
-    altinGoster();
+    showGold();
     prefs.remove(keys::eklencekaltin);
 
     ziplamases = object().get<AudioSource>();
@@ -40,70 +40,70 @@ void hacker_script::setup() {
 
 void hacker_script::frame() {
     const float dt = game().time().delta();
-    odulKontrol();
-    yaprakDusur(dt);
-    solKenarSiniri();
-    elektroYaziSayaci(dt);
+    creditReward();
+    dropLeaves(dt);
+    keepInsideLeftEdge();
+    timeShockLabel(dt);
     if (!takilma && can >= 1) {
         if (yakalandin) {
-            yakalandiTut();
+            holdWhileCaught();
         } else {
-            if (btn == kAttackRequest) saldiriIstegi();
-            ziplamaIstegi();
+            if (btn == kAttackRequest) serveAttackRequest();
+            serveJumpRequest();
         }
     }
-    altinYokSayaci(dt);
+    timeNoGoldMessage(dt);
 }
 
 void hacker_script::fixedStep() {
-    takilmaSayaci(game().time().delta());
+    timeSnag(game().time().delta());
     if (yakalandin) return;
-    kos();
-    animasyon(game().time().delta());
+    runStep();
+    animate(game().time().delta());
 }
 
-void hacker_script::afterFrame() { yildizKurallari(); }
+void hacker_script::afterFrame() { starRules(); }
 
 void hacker_script::contactBegin(const Contact& c) {
     const std::string_view tag = c.other.tag;
     if (c.trigger) {
-        tetikBasladi(tag);
+        triggerEntered(tag);
         return;
     }
-    if (zeminTemasi(tag)) return;
-    hasarTemasi(tag, c.other);
+    if (groundContact(tag)) return;
+    harmContact(tag, c.other);
 }
 
 void hacker_script::contactPersist(const Contact& c) {
-    if (c.other.tag == tags::takilma) takil();
+    if (c.other.tag == tags::takilma) snag();
 }
 
 void hacker_script::contactEnd(const Contact& c) {
     const std::string_view tag = c.other.tag;
     if (c.trigger) {
-        if (tag == tags::takilma) takilmaBitir();
+        if (tag == tags::takilma) endSnag();
         return;
     }
     if (tag == tags::canavar_kafa || tag == tags::canavar_govde) dusmanaDegiyor = false;
 }
 
-void hacker_script::tetikBasladi(std::string_view tag) {
+void hacker_script::triggerEntered(std::string_view tag) {
     if (tag == tags::takilma) {
-        takil();
+        snag();
     } else if (tag == tags::deneme) {
         if (fizik) fizik->addForce({0, kPushDownForce});
     } else if (tag == tags::diken) {
         --can;
     } else if (tag == tags::altin) {
-        altinTopla();
+        collectGold();
     } else if (tag == tags::teknolojik_alet) {
-        hedefeDokundu();
+        reachedGoal();
     }
 }
 
 // The two move buttons share one counter, so each press/release pair starts and then stops
 // a move: holding right and touching left stops the hacker.
-void hacker_script::hareket(float yon) {
+void hacker_script::toggleMove(float yon) {
     horizontal = yon;
     ++hareketsayac;
     if (hareketsayac == 2) {
@@ -121,8 +121,8 @@ void hacker_script::keepControls(const LevelControls& controls) {
     muzikbut = controls.music;
 }
 
-void hacker_script::hackerhareketsag() { hareket(1); }
-void hacker_script::hackerhareketsol() { hareket(-1); }
+void hacker_script::hackerhareketsag() { toggleMove(1); }
+void hacker_script::hackerhareketsol() { toggleMove(-1); }
 
 void hacker_script::ziplabtn() {
     if (ziplamakontrol) btn = kJumpRequest;
@@ -134,6 +134,6 @@ void hacker_script::saldirButtonAc() {
     if (saldirButton) saldirButton->interactable = true;
 }
 
-bool hacker_script::sagaBakiyor() const { return object().localScale().x > 0; }
+bool hacker_script::facesRight() const { return object().localScale().x > 0; }
 
 }  // namespace sr

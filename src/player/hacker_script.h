@@ -184,36 +184,36 @@ public:
 
 private:
     // Per frame.
-    void odulKontrol();
-    void yaprakDusur(float dt);
-    void solKenarSiniri();
-    void elektroYaziSayaci(float dt);
-    void yakalandiTut();
-    void saldiriIstegi();
-    void ziplamaIstegi();
-    void altinYokSayaci(float dt);
+    void creditReward();
+    void dropLeaves(float dt);
+    void keepInsideLeftEdge();
+    void timeShockLabel(float dt);
+    void holdWhileCaught();
+    void serveAttackRequest();
+    void serveJumpRequest();
+    void timeNoGoldMessage(float dt);
     // Per fixed step.
-    void takilmaSayaci(float dt);
-    void kos();
-    void animasyon(float dt);
-    void yuzunuCevir();
-    void olumDizisi(float dt);
+    void timeSnag(float dt);
+    void runStep();
+    void animate(float dt);
+    void faceMoveDirection();
+    void deathSequence(float dt);
     // After each frame.
-    void yildizKurallari();
+    void starRules();
     // Contacts.
-    bool zeminTemasi(std::string_view tag);
-    void hasarTemasi(std::string_view tag, Object& other);
-    void tetikBasladi(std::string_view tag);
-    void takil();
-    void takilmaBitir();
-    void altinTopla();
-    void hedefeDokundu();
+    bool groundContact(std::string_view tag);
+    void harmContact(std::string_view tag, Object& other);
+    void triggerEntered(std::string_view tag);
+    void snag();
+    void endSnag();
+    void collectGold();
+    void reachedGoal();
     // Helpers.
-    void hareket(float yon);
-    void altinGoster();
-    void yildizVer(Ref<Image>& resim);
-    void tozCikar(Vec3 at);
-    bool sagaBakiyor() const;
+    void toggleMove(float yon);
+    void showGold();
+    void awardStar(Ref<Image>& resim);
+    void raiseDust(Vec3 at);
+    bool facesRight() const;
 };
 
 }  // namespace sr
