@@ -300,6 +300,27 @@ def bossbar():
     return frame, fill, skull
 
 
+def dialog():
+    """The boss intro's dialog box and the plate with the boss's name, at the world's density."""
+    box = Canvas(496, 80)
+    box.rect(1, 2, 495, 79, "K")
+    box.rect(0, 0, 494, 77, "U")
+    box.rect(2, 2, 492, 75, "L")
+    box.hline(2, 492, 2, "T")
+    box.rect(5, 6, 489, 71, "T")
+    box.rect(6, 7, 488, 70, "L")
+    for x, y in ((5, 6), (489, 6), (5, 71), (489, 71)):
+        box.set(x, y, "U")
+    box.outline("k")
+    plate = Canvas(104, 20)
+    plate.rect(1, 2, 103, 19, "K")
+    plate.rect(0, 0, 102, 17, "Z")
+    plate.hline(1, 101, 1, "p")
+    plate.rect(0, 15, 102, 17, "R")
+    plate.outline("k")
+    return box, plate
+
+
 def barrier_logs():
     c = Canvas(32, 64)
     for k in range(4):
@@ -362,6 +383,9 @@ def build(sf):
     sf.add("ui/bossbar/frame", frame)
     sf.add("ui/bossbar/fill", fill)
     sf.add("ui/bossbar/skull", skull)
+    box, plate = dialog()
+    sf.add("ui/dialog/box", box)
+    sf.add("ui/dialog/name", plate)
     sf.add("props/barrier/logs", barrier_logs())
     sf.add("props/barrier/spikes", barrier_spikes())
     sf.add("props/barrier/stones", barrier_stones())

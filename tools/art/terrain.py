@@ -428,15 +428,34 @@ def rockets():
 
 
 def credits_backdrop():
-    c = Canvas(160, 90, "0")
+    """The night sky the credits roll over, at the world's density: the whole view, 32 x 18 units."""
+    w, h = 512, 288
+    c = Canvas(w, h, "0")
     r = rng(3)
-    for _ in range(90):
-        x, y = r.randrange(160), r.randrange(90)
-        c.set(x, y, r.choice("wlGy"))
-    for x, y in ((20, 14), (120, 30), (70, 60)):
-        c.set(x, y, "w"); c.set(x - 1, y, "l"); c.set(x + 1, y, "l"); c.set(x, y - 1, "l"); c.set(x, y + 1, "l")
-    c.disc(138, 16, 7, "y")
-    c.disc(141, 14, 6, "0")
+    # A faint band of far stars across the sky, thinning out from its middle line.
+    for x in range(w):
+        mid = 70 + x * 0.28 + math.sin(x / 37) * 9
+        for y in range(h):
+            near = abs(y - mid) / 34
+            if near < 1 and r.random() < (1 - near) * 0.35:
+                c.set(x, y, "K" if r.random() < 0.8 else "I")
+    for _ in range(420):
+        c.set(r.randrange(w), r.randrange(h - 40), r.choice("KgGGl"))
+    for _ in range(70):
+        c.set(r.randrange(w), r.randrange(h - 40), r.choice("lwy"))
+    # The bright stars twinkle as small crosses.
+    for x, y in ((40, 30), (118, 96), (200, 24), (262, 150), (330, 60), (404, 118), (470, 36), (86, 180),
+                 (300, 206), (440, 196)):
+        for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+            c.set(x + dx, y + dy, "l")
+        c.set(x, y, "w")
+    c.disc(436, 52, 16, "y")
+    c.disc(443, 46, 14, "0")
+    c.disc(430, 62, 2, "d")
+    # Dark hills along the bottom, so that the sky has a ground under it.
+    for x in range(w):
+        top = h - 30 - 10 * math.sin(x / 53) - 6 * math.sin(x / 19 + 1)
+        c.vline(x, top, h - 1, "k")
     return c
 
 

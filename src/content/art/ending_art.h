@@ -27,6 +27,8 @@ inline SpriteList flame() { return frames("ui/flame", 4); }
 inline const Sprite kBarFrame{"ui/bossbar/frame"};
 inline const Sprite kBarFill{"ui/bossbar/fill"};
 inline const Sprite kBarSkull{"ui/bossbar/skull"};
+inline const Sprite kDialog{"ui/dialog/box"};
+inline const Sprite kDialogName{"ui/dialog/name"};
 inline Sprite barrier(const std::string& kind) { return {"props/barrier/" + kind}; }
 
 // Sounds.

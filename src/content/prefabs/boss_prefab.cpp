@@ -28,11 +28,11 @@ namespace {
 
 constexpr BossKindInfo kKinds[] = {
     {BossKind::Goblin, "goblin", "goblin", Season::Spring, tags::kutuk, "logs", bossAnimScript::kStopLine, 0.25f,
-     0.125f, "A GOBLIN GUARDS THE DEVICE!", "JUMP ON ITS HEAD OR SHOCK IT. DO NOT RUN INTO IT."},
+     0.125f, "GOBLIN", "A GOBLIN GUARDS THE DEVICE!", "JUMP ON ITS HEAD OR SHOCK IT. DO NOT RUN INTO IT."},
     {BossKind::Soldier, "soldier", "soldier", Season::Autumn, tags::diken, "spikes", soldierAnim::kStopLine, 0.2f, 0.1f,
-     "A SOLDIER GUARDS THE DEVICE!", "JUMP OVER ITS BULLETS, ONTO ITS HEAD."},
+     "SOLDIER", "A SOLDIER GUARDS THE DEVICE!", "JUMP OVER ITS BULLETS, ONTO ITS HEAD."},
     {BossKind::Knight, "knight", "knight", Season::Winter, tags::tas, "stones", sovalyeAnim::kStopLine, 0.125f, 0.0625f,
-     "THE KNIGHT GUARDS THE LAST DEVICE!", "JUMP ON ITS HEAD OR SHOCK IT. DO NOT RUN INTO IT."},
+     "KNIGHT", "THE KNIGHT GUARDS THE LAST DEVICE!", "JUMP ON ITS HEAD OR SHOCK IT. DO NOT RUN INTO IT."},
 };
 
 // The frames are 64 pixels square; at the boss's scale of 1.3 these pixels keep the shared
@@ -50,10 +50,31 @@ constexpr Vec2 kBulletPixels{12, 6};
 constexpr int kBulletOrder = 3;
 constexpr float kBulletMass = 0.1f;
 
-constexpr Vec2 kTop{0.5f, 0}, kCentre{0.5f, 0.5f};
+constexpr Vec2 kBottom{0.5f, 1};
 constexpr int kHudOrder = 10;
 constexpr int kIntroOrder = 25;
-constexpr float kArt = 3;  // canvas pixels per art pixel
+constexpr float kArt = 3;          // canvas pixels per art pixel of the bar and the continue button
+constexpr float kWorldArt = 2.5f;  // canvas pixels per art pixel at the world's density
+
+// The bar sits in the row of the touch buttons, between the arrows and the shock button, below
+// the arena floor: the hacker never jumps there. The skull is the bar's left end, the flames
+// stand outside both ends: nothing covers the skull, and the skull covers only the frame's
+// edge, so the last sliver of health still shows. Offsets from the bottom centre.
+constexpr Vec2 kBarSize{104 * kArt, 14 * kArt};
+constexpr Vec2 kBarAt{20, -100};
+constexpr float kSkullSize = 16 * kArt;
+constexpr Vec2 kSkullAt{kBarAt.x - kBarSize.x / 2 - kSkullSize / 2 + 2 * kArt, kBarAt.y};
+constexpr Vec2 kFlameSize{16 * kArt, 24 * kArt};
+constexpr float kFlameY = kBarAt.y + kBarSize.y / 2 - kFlameSize.y / 2;  // standing on the bar's bottom line
+constexpr Vec2 kFlamesAt[] = {{kSkullAt.x - kSkullSize / 2 - kFlameSize.x / 2, kFlameY},
+                              {kBarAt.x + kBarSize.x / 2 + kFlameSize.x / 2, kFlameY}};
+
+// The intro's dialog box lies over the bottom of the screen, the touch buttons included (they
+// do nothing until the fight starts), so that the boss and the hacker stay in view above it.
+constexpr Vec2 kDialogSize{496 * kWorldArt, 80 * kWorldArt};
+constexpr Vec2 kDialogAt{0, -kDialogSize.y / 2 - 10};
+constexpr Vec2 kNameSize{104 * kWorldArt, 20 * kWorldArt};
+constexpr Vec2 kNameAt{-kDialogSize.x / 2 + 40 + kNameSize.x / 2, kDialogAt.y - kDialogSize.y / 2};
 
 template <class Combat, class Intro, class Receiver>
 void addBehaviours(Object& o, BossParts& parts, Object& receiverObject) {
@@ -69,31 +90,44 @@ void addBehaviours(Object& o, BossParts& parts, Object& receiverObject) {
 }
 
 void buildDisplay(Scene& scene, BossParts& parts) {
-    Object& root = ui::piece(scene, "bossImage", nullptr, {kTop, {0, 190}, {104 * kArt, 14 * kArt}, kHudOrder});
-    ui::picture(scene, "frame", &root, {kTop, {0, 190}, {104 * kArt, 14 * kArt}, kHudOrder}, ending_art::kBarFrame);
-    parts.bar = ui::picture(scene, "canImage", &root, {kTop, {0, 190}, {104 * kArt, 14 * kArt}, kHudOrder + 1},
-                            ending_art::kBarFill);
-    ui::picture(scene, "skull", &root, {kTop, {-190, 190}, {16 * kArt, 16 * kArt}, kHudOrder + 1},
+    Object& root = ui::piece(scene, "bossImage", nullptr, {kBottom, kBarAt, kBarSize, kHudOrder});
+    ui::picture(scene, "frame", &root, {kBottom, kBarAt, kBarSize, kHudOrder}, ending_art::kBarFrame);
+    parts.bar = ui::picture(scene, "canImage", &root, {kBottom, kBarAt, kBarSize, kHudOrder + 1}, ending_art::kBarFill);
+    ui::picture(scene, "skull", &root, {kBottom, kSkullAt, {kSkullSize, kSkullSize}, kHudOrder + 2},
                 ending_art::kBarSkull);
-    for (float x : {-172.0f, 172.0f}) {
-        Image& flame = ui::picture(scene, "flame", &root, {kTop, {x, 172}, {16 * kArt, 24 * kArt}, kHudOrder + 2},
-                                   ending_art::flame().front());
+    for (Vec2 at : kFlamesAt) {
+        Image& flame =
+            ui::picture(scene, "flame", &root, {kBottom, at, kFlameSize, kHudOrder + 2}, ending_art::flame().front());
         flame.object().add<fireSpring>().anim.sprites = ending_art::flame();
     }
     root.setActive(false);
     parts.display = root;
 }
 
+// `yazi` is the dialog box: it holds the plate with the boss's name and the first line, so that
+// the intro shows and hides the whole box with its texts.
 void buildIntroTexts(Scene& scene, BossParts& parts, const BossKindInfo& info) {
-    auto text = [&](const char* name, std::string_view line, float y) {
-        TextLabel& l =
-            ui::levelLabel(scene, name, nullptr, {kCentre, {0, y}, {1100, 60}, kIntroOrder}, std::string(line), 36);
-        l.object().setActive(false);
-        return Ref<Object>(l.object());
+    Image& box =
+        ui::picture(scene, "yazi", nullptr, {kBottom, kDialogAt, kDialogSize, kIntroOrder}, ending_art::kDialog);
+    Object& dialog = box.object();
+    ui::swallowTaps(box);
+    Image& plate =
+        ui::picture(scene, "name", &dialog, {kBottom, kNameAt, kNameSize, kIntroOrder + 1}, ending_art::kDialogName);
+    ui::levelLabel(scene, "nameText", &plate.object(), {kBottom, kNameAt, kNameSize, kIntroOrder + 2},
+                   std::string(info.name), 32);
+    auto text = [&](const char* name, Object* parent, std::string_view line, float y) {
+        return Ref<Object>(ui::levelLabel(scene, name, parent,
+                                          {kBottom, {0, kDialogAt.y + y}, {kDialogSize.x - 60, 50}, kIntroOrder + 1},
+                                          std::string(line), 36)
+                               .object());
     };
-    parts.yazi = text("yazi", info.intro1, -170);
-    parts.yazi2 = text("yazi2", info.intro2, -110);
-    Button& next = ui::button(scene, "continue", nullptr, {kCentre, {0, 20}, {64 * kArt, 20 * kArt}, kIntroOrder},
+    text("line1", &dialog, info.intro1, -55);
+    parts.yazi = dialog;
+    parts.yazi2 = text("yazi2", nullptr, info.intro2, -5);
+    dialog.setActive(false);
+    parts.yazi2->setActive(false);
+    Button& next = ui::button(scene, "continue", nullptr,
+                              {kBottom, {0, kDialogAt.y + 55}, {64 * kArt, 20 * kArt}, kIntroOrder + 1},
                               ending_art::kWideButton, "CONTINUE");
     ui::bind(next, *parts.intro, "tapToConti");
     next.object().setActive(false);

@@ -28,6 +28,7 @@ struct BossKindInfo {
     float stopLine;               // where its intro stops walking in
     float bodyDamage;             // health lost per body hit, by default
     float shockDamage;            // health lost per shock hit, by default
+    std::string_view name;        // on the intro's dialog box
     std::string_view intro1, intro2;
 };
 
@@ -39,7 +40,8 @@ const BossKindInfo* bossKindOfType(std::string_view type);
 // with its fight behaviour (disabled), its intro, its body collider, its sound and shock
 // effect; the hit receiver on a child with its own body and collider; for the soldier the
 // muzzle. Beside it, on the screen: the boss display with its bar and flames (hidden), the
-// two intro texts and the continue button (hidden).
+// intro's dialog box with the boss's name and the first text (`yazi`), the second text and the
+// continue button (hidden).
 struct BossParts {
     Ref<Object> root;
     Ref<BossCombat> combat;

@@ -169,10 +169,10 @@ teknolojikalet_scripti& buildGoalDevice(Scene& scene, Vec3 position) {
 sonlevelozel& buildFinalDevice(Scene& scene, Vec3 position) {
     auto& device = deviceObject(scene, position).add<sonlevelozel>();
     wireParts(device, scene, position, "THE END");
-    Image& black = ui::picture(scene, "siyaharkplan", nullptr, {kCentre, {}, {1280, 720}, kCreditsBackdropOrder},
-                               ending_art::kCreditsBackdrop, Color{0, 0, 0, 1});
-    black.object().setActive(false);
-    device.siyaharkplan = black.object();
+    Image& sky = ui::picture(scene, "siyaharkplan", nullptr, {kCentre, {}, {1280, 720}, kCreditsBackdropOrder},
+                             ending_art::kCreditsBackdrop);
+    sky.object().setActive(false);
+    device.siyaharkplan = sky.object();
     // Its top starts at the bottom edge of the screen.
     const float height = creditsHeight();
     TextLabel& credits = ui::levelLabel(scene, "about_text", nullptr,
