@@ -28,11 +28,6 @@ def strip(season):
     for y in range(H):
         band = bands[min(len(bands) - 1, y * len(bands) // 40)] if y < 40 else bands[-1]
         c.hline(0, W - 1, y, band)
-    # Dithered edge between the haze and the sky.
-    for y in range(12, 16):
-        for x in range(W):
-            if (x + y) % 2 == 0:
-                c.set(x, y, bands[0])
     r = rng(len(season))
     # Clouds at positions that wrap around the strip.
     for k in range(7):

@@ -24,13 +24,13 @@ ART = os.path.join(HERE, "..", "..", "assets", "art")
 GROUPS = [
     ("hacker", "The hacker, its electric shock and its dust.", hacker.build),
     ("enemies", "The six walking enemies, the explosion and the shock flash.", enemies.build),
-    ("police", "The police chaser, its fog and the busted sign.", police.build),
+    ("police", "The police chaser and its fog.", police.build),
     ("bosses", "The goblin, the soldier and the knight, the bullet, the boss bar and the arena barriers.",
      bosses.build),
     ("terrain", "Terrain of the three seasons, hazards, the coin, the leaves, the goal device and fireworks.",
      terrain.build),
     ("backdrops", "Two backdrop tiles per season that join without a seam in either order.", backdrops.build),
-    ("ui", "The user interface: control buttons, labels, stars, panels, loading screen and main menu.", ui.build),
+    ("ui", "The user interface: control buttons, labels, stars, panels, signs, loading screen and main menu.", ui.build),
 ]
 
 

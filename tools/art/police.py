@@ -1,4 +1,4 @@
-"""The police chaser (faces right, 40 x 48), its fog and the busted sign."""
+"""The police chaser (faces right, 40 x 48) and its fog."""
 import math
 
 from people import person
@@ -132,32 +132,6 @@ def smoke_puff():
     return c
 
 
-def busted_sign():
-    c = Canvas(112, 28)
-    c.rect(2, 2, 109, 25, "r")
-    c.rect(2, 2, 109, 3, "p")
-    c.rect(2, 24, 109, 25, "R")
-    letters = {
-        "B": ["###.", "#..#", "###.", "#..#", "#..#", "###."],
-        "U": ["#..#", "#..#", "#..#", "#..#", "#..#", ".##."],
-        "S": [".###", "#...", ".##.", "...#", "...#", "###."],
-        "T": ["###", ".#.", ".#.", ".#.", ".#.", ".#."],
-        "E": ["####", "#...", "###.", "#...", "#...", "####"],
-        "D": ["###.", "#..#", "#..#", "#..#", "#..#", "###."],
-        "!": ["#", "#", "#", "#", ".", "#"],
-    }
-    x = 9
-    for ch in "BUSTED!":
-        rows = letters[ch]
-        for yy, row in enumerate(rows):
-            for xx, p in enumerate(row):
-                if p == "#":
-                    c.rect(x + xx * 3, 5 + yy * 3, x + xx * 3 + 2, 5 + yy * 3 + 2, "w")
-        x += len(rows[0]) * 3 + 3
-    c.outline("k")
-    return c
-
-
 def build(sf):
     for name, frames in (("police/run", run_frames()), ("police/jump", jump_frames()),
                          ("police/catch", catch_frames()), ("police/stop", stop_frames())):
@@ -167,4 +141,3 @@ def build(sf):
     for char, rgba in SMOKE_SHADES:
         sf.extra_colour(char, rgba)
     sf.add("fx/smoke", smoke_puff())
-    sf.add("ui/busted", busted_sign())

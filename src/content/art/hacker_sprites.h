@@ -27,7 +27,7 @@ inline SpriteList dust() { return sequence("fx/dust", 5); }
 inline const Sprite kStarEarned{"ui/star/earned"};
 inline const Sprite kStarEmpty{"ui/star/empty"};
 inline const Sprite kGoldIcon{"ui/gold"};
-inline const Sprite kPanel{"ui/panel"};
+inline const Sprite kDeathPanel{"ui/panel/death"};
 
 inline Sprite button(const std::string& name) { return {"ui/button/" + name}; }
 inline Sprite buttonPressed(const std::string& name) { return {"ui/button/" + name + "/pressed"}; }

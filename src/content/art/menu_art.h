@@ -1,12 +1,7 @@
 #pragma once
+#include "platform/math.h"
 
 namespace sr::menu_art {
-
-// User-interface pixels are drawn as whole blocks of canvas pixels: the canvas-sized
-// pictures at 8, the menu's panels and level buttons at 5, buttons and marks at 3.
-inline constexpr float kCanvasScale = 8;
-inline constexpr float kMenuScale = 5;
-inline constexpr float kButtonScale = 3;
 
 // Sprites of the main menu.
 inline constexpr const char* backdrop = "ui/menu/backdrop";
@@ -28,13 +23,14 @@ inline constexpr const char* levelButton = "ui/menu/level";
 inline constexpr const char* lock = "ui/menu/lock";
 inline constexpr const char* tick = "ui/menu/tick";
 inline constexpr const char* specialTick = "ui/menu/special_tick";
-inline constexpr const char* starEmpty = "ui/star/empty";
-inline constexpr const char* starFull = "ui/star/full";
+inline constexpr const char* starEmpty = "ui/star/small_empty";
+inline constexpr const char* starFull = "ui/star/small_earned";
 inline constexpr const char* chest = "ui/menu/market";
 inline constexpr const char* adIcon = "ui/menu/ad";
 inline constexpr const char* butterflyFrames[] = {"butterfly/fly/0", "butterfly/fly/1", "butterfly/fly/2",
                                                   "butterfly/fly/3"};
-inline constexpr const char* storyBackdrop = "ui/menu/story/backdrop";
+// The intro story's backdrop, a plain colour: the night of the art's palette.
+inline constexpr Color kNight{12 / 255.0f, 12 / 255.0f, 28 / 255.0f, 1};
 inline constexpr const char* storyScenes[] = {"ui/menu/story/scene/0", "ui/menu/story/scene/1",
                                               "ui/menu/story/scene/2"};
 inline constexpr const char* loadingBackdrop = "ui/loading/backdrop";

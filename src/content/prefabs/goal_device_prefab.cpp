@@ -26,7 +26,7 @@ constexpr Vec2 kBottom{0.5f, 1};
 constexpr int kPanelOrder = 30;
 constexpr int kCreditsBackdropOrder = 5;  // under the display (10), which stays on screen
 constexpr int kCreditsOrder = 15;         // over the display, so that no line is covered
-constexpr int kArt = 3;                   // canvas pixels per art pixel of a panel or button
+constexpr Vec2 kPanelArt{192, 144};
 
 // Where the rockets go up, from the middle of the view, and the height where each one's frames end.
 // Ten frame steps of seven frames at 60 to 62 frames a second take a rocket 17.5 units up, so
@@ -92,14 +92,15 @@ Object& fireworks(Scene& scene, Vec3 at) {
 // Its buttons ("next", "retry", "menu") are the level manager's to bind.
 Object& completionPanel(Scene& scene, const std::string& title) {
     Image& panel =
-        ui::picture(scene, "denemeler", nullptr, {kCentre, {}, {128 * kArt * 1.25f, 96 * kArt * 1.25f}, kPanelOrder},
+        ui::picture(scene, "denemeler", nullptr, {kCentre, {}, ui::artSize(kPanelArt.x, kPanelArt.y), kPanelOrder},
                     ending_art::kCompletePanel);
     Object& root = panel.object();
     ui::swallowTaps(panel);
-    ui::label(scene, "title", &root, {kCentre, {0, -110}, {440, 64}, kPanelOrder + 1}, title, 44);
+    ui::panelTitle(scene, root, kPanelArt, title, 44, kPanelOrder + 1);
     float x = -140;
     for (const char* name : {"retry", "menu", "next"}) {
-        ui::button(scene, name, &root, {kCentre, {x, 70}, {32 * kArt, 32 * kArt}, kPanelOrder + 1},
+        ui::button(scene, name, &root,
+                   {kCentre, {x, 100}, ui::artSize(ui::kButtonArt, ui::kButtonArt), kPanelOrder + 1},
                    ending_art::button(name));
         x += 140;
     }

@@ -16,6 +16,10 @@ constexpr Vec2 kTopLeft{0, 0}, kTop{0.5f, 0}, kTopRight{1, 0}, kCentre{0.5f, 0.5
     kBottomRight{1, 1};
 
 constexpr int kHudOrder = 10;
+// The run, jump and shock buttons, in art pixels.
+constexpr float kControlArt = 64;
+// The death menu's picture, in art pixels.
+constexpr Vec2 kDeathArt{256, 160};
 constexpr int kMenuOrder = 20;
 
 // The touch buttons over the world let a little of it show through.
@@ -37,7 +41,7 @@ LevelDisplay buildLevelDisplay(Scene& scene, int sceneIndex) {
     Object& root = scene.create("display");
     d.root = root;
 
-    ui::picture(scene, "gold", &root, {kTopLeft, {60, 50}, {56, 56}, kHudOrder}, hacker_sprites::kGoldIcon);
+    ui::picture(scene, "gold", &root, {kTopLeft, {60, 50}, ui::artSize(22, 22), kHudOrder}, hacker_sprites::kGoldIcon);
     d.goldLabel = ui::levelLabel(scene, "goldLabel", &root, {kTopLeft, {160, 50}, {140, 56}, kHudOrder}, "", 40);
     d.goldLabel->align = TextLabel::Align::Left;
 
@@ -49,7 +53,7 @@ LevelDisplay buildLevelDisplay(Scene& scene, int sceneIndex) {
 
     for (int i = 0; i < 3; ++i) {
         Image& image = ui::picture(scene, "star" + std::to_string(i + 1), &root,
-                                   {kTop, {static_cast<float>((i - 1) * 72), 50}, {64, 64}, kHudOrder},
+                                   {kTop, {static_cast<float>((i - 1) * 72), 50}, ui::artSize(26, 26), kHudOrder},
                                    hacker_sprites::kStarEmpty);
         d.starIndicators[i] = image.object();
         d.starImages[i] = image;
@@ -66,20 +70,23 @@ LevelDisplay buildLevelDisplay(Scene& scene, int sceneIndex) {
     scene.destroy(banner.object(), kLevelBannerSeconds);
     d.levelBanner = banner.object();
 
-    d.controls.left = button(scene, root, "left", {kBottomLeft, {110, -110}, {160, 160}, kHudOrder});
-    d.controls.right = button(scene, root, "right", {kBottomLeft, {290, -110}, {160, 160}, kHudOrder});
-    d.controls.jump = button(scene, root, "jump", {kBottomRight, {-110, -110}, {160, 160}, kHudOrder});
-    d.controls.shock = button(scene, root, "shock", {kBottomRight, {-290, -110}, {160, 160}, kHudOrder});
-    d.controls.pause = button(scene, root, "pause", {kTopRight, {-60, 60}, {88, 88}, kHudOrder});
-    d.controls.music = button(scene, root, "music", {kTopRight, {-160, 60}, {88, 88}, kHudOrder});
+    const Vec2 control = ui::artSize(kControlArt, kControlArt);
+    const Vec2 small = ui::artSize(ui::kButtonArt, ui::kButtonArt);
+    d.controls.left = button(scene, root, "left", {kBottomLeft, {110, -110}, control, kHudOrder});
+    d.controls.right = button(scene, root, "right", {kBottomLeft, {290, -110}, control, kHudOrder});
+    d.controls.jump = button(scene, root, "jump", {kBottomRight, {-110, -110}, control, kHudOrder});
+    d.controls.shock = button(scene, root, "shock", {kBottomRight, {-290, -110}, control, kHudOrder});
+    d.controls.pause = button(scene, root, "pause", {kTopRight, {-60, 60}, small, kHudOrder});
+    d.controls.music = button(scene, root, "music", {kTopRight, {-160, 60}, small, kHudOrder});
     for (const Ref<Object>& b : d.controls.all()) b->add<Image>().color = kSeeThrough;
 
     Object& menu =
-        ui::picture(scene, "deathMenu", &root, {kCentre, {0, 0}, {640, 400}, kMenuOrder}, hacker_sprites::kPanel)
+        ui::picture(scene, "deathMenu", &root, {kCentre, {0, 0}, ui::artSize(kDeathArt.x, kDeathArt.y), kMenuOrder},
+                    hacker_sprites::kDeathPanel)
             .object();
-    ui::levelLabel(scene, "title", &menu, {kCentre, {0, -110}, {560, 80}, kMenuOrder + 1}, "YOU DIED", 56);
-    d.deathRetry = button(scene, menu, "retry", {kCentre, {-120, 80}, {180, 120}, kMenuOrder + 1});
-    d.deathMenuReturn = button(scene, menu, "menu", {kCentre, {120, 80}, {180, 120}, kMenuOrder + 1});
+    ui::panelTitle(scene, menu, kDeathArt, "YOU DIED", 56, kMenuOrder + 1);
+    d.deathRetry = button(scene, menu, "retry", {kCentre, {-120, 25}, small, kMenuOrder + 1});
+    d.deathMenuReturn = button(scene, menu, "menu", {kCentre, {120, 25}, small, kMenuOrder + 1});
     menu.setActive(false);
     d.deathMenu = menu;
     root.add<LevelDisplayParts>().parts = d;

@@ -19,8 +19,9 @@ constexpr Vec2 kTop{0.5f, 0};
 constexpr int kStopwatchOrder = 10;
 constexpr int kPanelOrder = 30;
 constexpr int kLoadingOrder = 50;
-constexpr int kArt = 3;     // canvas pixels per art pixel
-constexpr int kTipArt = 5;  // the tip panels are shown large, for their text
+// The panels' pictures, in art pixels; the tips' is wide, for their text.
+constexpr Vec2 kPauseArt{154, 116};
+constexpr Vec2 kTipArt{256, 144};
 
 AudioSource& click(Object& o) {
     auto& source = o.add<AudioSource>();
@@ -54,7 +55,7 @@ levelyonetimi_script& buildLevelManager(Scene& scene) {
     Object& root = screen.object();
     manager.hackers = scenery_sprites::loadingHacker();
     manager.hackerImage =
-        ui::picture(scene, "loading hacker", &root, {kCentre, {0, -40}, {32 * kArt, 48 * kArt}, kLoadingOrder + 1},
+        ui::picture(scene, "loading hacker", &root, {kCentre, {0, -40}, ui::artSize(32, 48), kLoadingOrder + 1},
                     manager.hackers.front());
     manager.loadingText =
         ui::label(scene, "loading text", &root, {kCentre, {0, 110}, {600, 80}, kLoadingOrder + 1}, "LOADING", 48);
@@ -70,15 +71,16 @@ PausePanel buildPausePanel(Scene& scene) {
 
     PausePanel p;
     p.controller = pause;
-    Image& panel = ui::picture(scene, "pause panel", nullptr, {kCentre, {}, {128 * kArt, 96 * kArt}, kPanelOrder},
-                               scenery_sprites::kPausePanel);
+    Image& panel =
+        ui::picture(scene, "pause panel", nullptr, {kCentre, {}, ui::artSize(kPauseArt.x, kPauseArt.y), kPanelOrder},
+                    scenery_sprites::kPausePanel);
     Object& root = panel.object();
-    ui::label(scene, "pause title", &root, {kCentre, {0, -80}, {360, 64}, kPanelOrder + 1}, "PAUSED", 48);
-    Button& resume = ui::iconButton(scene, "resume", root, {-120, 50}, kPanelOrder + 1);
+    ui::panelTitle(scene, root, kPauseArt, "PAUSED", 48, kPanelOrder + 1);
+    Button& resume = ui::iconButton(scene, "resume", root, {-120, 25}, kPanelOrder + 1);
     ui::bind(resume, pause, "devam");
     p.resume = resume.object();
-    p.retry = ui::iconButton(scene, "retry", root, {0, 50}, kPanelOrder + 1).object();
-    p.menu = ui::iconButton(scene, "menu", root, {120, 50}, kPanelOrder + 1).object();
+    p.retry = ui::iconButton(scene, "retry", root, {0, 25}, kPanelOrder + 1).object();
+    p.menu = ui::iconButton(scene, "menu", root, {120, 25}, kPanelOrder + 1).object();
     p.panel = root;
     pause.durdurpanel = root;
     root.setActive(false);
@@ -106,11 +108,11 @@ TipController& addTipPanels(Scene& scene, Object& root) {
         const std::string n = std::to_string(i + 1);
         // On the canvas, not under the map object, whose world position would move it.
         Image& panel =
-            ui::picture(scene, "tip" + n, nullptr, {kCentre, {0, 40}, {128 * kTipArt, 72 * kTipArt}, kPanelOrder},
+            ui::picture(scene, "tip" + n, nullptr, {kCentre, {0, 40}, ui::artSize(kTipArt.x, kTipArt.y), kPanelOrder},
                         scenery_sprites::kTipPanel);
         Object& p = panel.object();
-        ui::label(scene, "tip" + n + " text", &p, {kCentre, {0, 20}, {120 * kTipArt, 64}, kPanelOrder + 1}, kTips[i],
-                  28);
+        ui::label(scene, "tip" + n + " text", &p,
+                  {kCentre, {0, -10}, {ui::artSize(kTipArt.x, 0).x - 40, 64}, kPanelOrder + 1}, kTips[i], 28);
         ui::bind(ui::iconButton(scene, "close", p, {0, 90}, kPanelOrder + 1), tips, "tip" + n + "Kapat");
         p.setActive(false);
         *slots[i] = p;

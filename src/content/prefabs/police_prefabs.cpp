@@ -33,7 +33,7 @@ constexpr Vec2 kFogOffsets[2] = {{-4, 0.8f}, {-9, 1.6f}};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 0};
 constexpr int kPanelOrder = 30;
-constexpr int kArt = 3;
+constexpr Vec2 kPanelArt{154, 116};
 
 // The arm reaching forward at chest height, in world units from the chaser's centre.
 std::vector<Vec2> armOutline() {
@@ -104,7 +104,7 @@ PoliceChase buildPoliceChase(Scene& scene, Vec3 feet) {
     chase.fog2 = fog2;
 
     Image& sign =
-        ui::picture(scene, "busted", nullptr, {kTop, {0, 180}, {112 * kArt, 28 * kArt}, kPanelOrder}, {"ui/busted"});
+        ui::picture(scene, "busted", nullptr, {kTop, {0, 180}, ui::artSize(134, 34), kPanelOrder}, {"ui/busted"});
     auto& music = sign.object().add<AudioSource>();
     music.clip = {"birlesik"};
     music.loop = true;
@@ -113,12 +113,12 @@ PoliceChase buildPoliceChase(Scene& scene, Vec3 feet) {
     p.busted = sign.object();
     chase.busted = sign.object();
 
-    Image& panel = ui::picture(scene, "busted panel", nullptr, {kCentre, {}, {128 * kArt, 96 * kArt}, kPanelOrder},
-                               {"ui/panel/busted"});
+    Image& panel = ui::picture(scene, "busted panel", nullptr,
+                               {kCentre, {}, ui::artSize(kPanelArt.x, kPanelArt.y), kPanelOrder}, {"ui/panel/busted"});
     Object& root = panel.object();
-    ui::label(scene, "busted title", &root, {kCentre, {0, -80}, {360, 64}, kPanelOrder + 1}, "BUSTED", 48);
-    chase.retry = ui::iconButton(scene, "retry", root, {-80, 50}, kPanelOrder + 1).object();
-    chase.menu = ui::iconButton(scene, "menu", root, {80, 50}, kPanelOrder + 1).object();
+    ui::panelTitle(scene, root, kPanelArt, "BUSTED", 48, kPanelOrder + 1);
+    chase.retry = ui::iconButton(scene, "retry", root, {-80, 25}, kPanelOrder + 1).object();
+    chase.menu = ui::iconButton(scene, "menu", root, {80, 25}, kPanelOrder + 1).object();
     root.setActive(false);
     p.busted_panel = root;
     chase.panel = root;

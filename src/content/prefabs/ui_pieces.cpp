@@ -5,7 +5,12 @@
 namespace sr::ui {
 
 namespace {
-constexpr std::string_view kButtonArt = "ui/button/";
+constexpr std::string_view kButtonPictures = "ui/button/";
+// The rows a panel picture's header takes, from its top (tools/art/ui.py draws them).
+constexpr float kHeaderTop = 3, kHeaderBottom = 25;
+// The font's capitals fill the top seven of its eleven-row lines, so a line is centred this
+// share of its height below the middle of its capitals.
+constexpr float kCapitalsAboveCentre = 2.0f / 11;
 }  // namespace
 
 Object& piece(Scene& scene, std::string name, Object* parent, const Place& place) {
@@ -46,7 +51,7 @@ Button& button(Scene& scene, std::string name, Object* parent, const Place& plac
     auto& b = o.add<Button>();
     b.name = std::move(name);
     // Every button picture of the art has its held look beside it.
-    if (image.sprite.name.starts_with(kButtonArt)) b.pressedImage = Sprite{image.sprite.name + "/pressed"};
+    if (image.sprite.name.starts_with(kButtonPictures)) b.pressedImage = Sprite{image.sprite.name + "/pressed"};
     if (!caption.empty()) {
         auto& l = o.add<TextLabel>();
         l.text = std::move(caption);
@@ -55,7 +60,15 @@ Button& button(Scene& scene, std::string name, Object* parent, const Place& plac
 }
 
 Button& iconButton(Scene& scene, const std::string& name, Object& parent, Vec2 offset, int order) {
-    return button(scene, name, &parent, {{0.5f, 0.5f}, offset, {32 * 3, 32 * 3}, order}, Sprite{"ui/button/" + name});
+    return button(scene, name, &parent, {{0.5f, 0.5f}, offset, artSize(kButtonArt, kButtonArt), order},
+                  Sprite{"ui/button/" + name});
+}
+
+TextLabel& panelTitle(Scene& scene, Object& panel, Vec2 panelArt, std::string text, float fontSize, int order) {
+    const float headerMiddle = (kHeaderTop + kHeaderBottom) / 2 * kArtPixel;
+    const float y = -panelArt.y * kArtPixel / 2 + headerMiddle + kCapitalsAboveCentre * fontSize;
+    const Place place{{0.5f, 0.5f}, {0, y}, {panelArt.x * kArtPixel, (kHeaderBottom - kHeaderTop) * kArtPixel}, order};
+    return label(scene, "title", &panel, place, std::move(text), fontSize);
 }
 
 void swallowTaps(Image& cover) {

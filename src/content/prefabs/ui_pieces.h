@@ -20,6 +20,13 @@ struct Place {
     int order = 0;
 };
 
+// The interface is drawn at the world's pixel size: one art pixel is this many canvas pixels.
+inline constexpr float kArtPixel = 2.5f;
+// The place a picture of w x h art pixels fills.
+constexpr Vec2 artSize(float w, float h) { return {w * kArtPixel, h * kArtPixel}; }
+// The round buttons of panels and menu pages, in art pixels.
+inline constexpr float kButtonArt = 38;
+
 // An empty user-interface object at `place`.
 Object& piece(Scene& scene, std::string name, Object* parent, const Place& place);
 // A picture; an empty sprite draws a plain rectangle in `color`.
@@ -35,9 +42,11 @@ inline constexpr Color kTextEdge{0.1f, 0.12f, 0.2f, 0.85f};
 Button& button(Scene& scene, std::string name, Object* parent, const Place& place, Sprite sprite,
                std::string caption = {}, Color color = {});
 
-// A 32 x 32 button picture "ui/button/NAME" at three canvas pixels an art pixel, `offset` from
-// the centre of its parent's place.
+// A round button picture "ui/button/NAME", `offset` from the centre of its parent's place.
 Button& iconButton(Scene& scene, const std::string& name, Object& parent, Vec2 offset, int order);
+
+// A panel's title, centred on the header of a panel picture `panelArt` art pixels in size.
+TextLabel& panelTitle(Scene& scene, Object& panel, Vec2 panelArt, std::string text, float fontSize, int order);
 
 // A covering picture swallows the taps meant for what lies under it: it is a button that does nothing.
 void swallowTaps(Image& cover);

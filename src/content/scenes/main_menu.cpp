@@ -35,9 +35,9 @@ namespace {
 
 using namespace main_menu;
 
-constexpr Vec2 kIconSize = sized(32, 32, menu_art::kButtonScale);
-constexpr Vec2 kWideSize = sized(64, 20, menu_art::kMenuScale);
-constexpr Vec2 kCanvasSize = sized(160, 90, menu_art::kCanvasScale);
+constexpr Vec2 kIconSize = ui::artSize(ui::kButtonArt, ui::kButtonArt);
+constexpr Vec2 kWideSize = ui::artSize(128, 40);
+constexpr Vec2 kCanvasSize = ui::artSize(512, 288);
 
 Button& wideButton(Scene& scene, Object& page, const char* name, Vec2 offset, const char* sprite, const char* caption) {
     Button& b = ui::button(scene, name, &page, {{0.5f, 0.5f}, offset, kWideSize, kIconOrder}, Sprite{sprite}, caption);
@@ -45,13 +45,14 @@ Button& wideButton(Scene& scene, Object& page, const char* name, Vec2 offset, co
     return b;
 }
 
-// A panel page over the menu's backdrop, with its title and its close button in the corner.
-Object& panelPage(Scene& scene, anamenuyonetici& m, const char* name, const char* sprite, Vec2 pixels,
-                  const char* title, const char* closeName, const char* closeHandler) {
+// A panel page over the menu's backdrop, with its title and its close button in the corner;
+// `art` is the panel picture's size in art pixels.
+Object& panelPage(Scene& scene, anamenuyonetici& m, const char* name, const char* sprite, Vec2 art, const char* title,
+                  const char* closeName, const char* closeHandler) {
     Object& p = page(scene, name, false);
-    const Vec2 size = sized(pixels.x, pixels.y, menu_art::kMenuScale);
-    ui::picture(scene, "panel", &p, {{0.5f, 0.5f}, {}, size, kPageOrder}, Sprite{sprite});
-    pageTitle(scene, p, title, -size.y / 2 + 50);
+    const Vec2 size = ui::artSize(art.x, art.y);
+    Object& panel = ui::picture(scene, "panel", &p, {{0.5f, 0.5f}, {}, size, kPageOrder}, Sprite{sprite}).object();
+    ui::panelTitle(scene, panel, art, title, 56, kIconOrder).color = kTitleColor;
     const Vec2 corner{size.x / 2 - kIconSize.x / 2 - 10, -size.y / 2 + kIconSize.y / 2 + 10};
     iconButton(scene, p, m, closeName, {{0.5f, 0.5f}, corner, kIconSize, kIconOrder}, menu_art::closeButton,
                closeHandler);
@@ -75,8 +76,7 @@ void buildSounds(Scene& scene, anamenuyonetici& m) {
 void buildMainPage(Scene& scene, anamenuyonetici& m) {
     Object& p = page(scene, "anamenu", true);
     m.anamenu = p;
-    ui::picture(scene, "title", &p, {{0.5f, 0.22f}, {}, sized(132, 30, menu_art::kMenuScale), kPageOrder},
-                Sprite{menu_art::title});
+    ui::picture(scene, "title", &p, {{0.5f, 0.22f}, {}, ui::artSize(264, 60), kPageOrder}, Sprite{menu_art::title});
     ui::bind(wideButton(scene, p, "start", {0, 40}, menu_art::goButton, "START"), m, "startbuttonu");
     iconButton(scene, p, m, "options", {{0.5f, 0.5f}, {-70, 190}, kIconSize, kPageOrder}, menu_art::optionsButton,
                "optionbutton");
@@ -88,16 +88,15 @@ void buildMainPage(Scene& scene, anamenuyonetici& m) {
         ui::button(scene, "link", &p, {{0, 1}, {80, -80}, kIconSize, kPageOrder}, Sprite{menu_art::linkButton});
     ui::bind(link, link.object().add<twitter>(), "Open");
 
-    Image& butterfly =
-        ui::picture(scene, "kelebek", &p, {{0.8f, 0.4f}, {}, sized(14, 12, menu_art::kMenuScale), kIconOrder},
-                    Sprite{menu_art::butterflyFrames[0]});
+    Image& butterfly = ui::picture(scene, "kelebek", &p, {{0.8f, 0.4f}, {}, ui::artSize(28, 24), kIconOrder},
+                                   Sprite{menu_art::butterflyFrames[0]});
     auto& flight = butterfly.object().add<kelebekAnaMenu>();
     for (const char* frame : menu_art::butterflyFrames) flight.sa.sprites.push_back(Sprite{frame});
 }
 
 void buildOptionsPage(Scene& scene, anamenuyonetici& m) {
     Object& p =
-        panelPage(scene, m, "option", menu_art::optionsPanel, {128, 96}, "OPTIONS", "options_back", "optionsolakay");
+        panelPage(scene, m, "option", menu_art::optionsPanel, {256, 192}, "OPTIONS", "options_back", "optionsolakay");
     m.option = p;
     // The captions are the switches' labels; the manager writes them at set-up.
     Button& sound = wideButton(scene, p, "sound", {0, -20}, menu_art::wideButton, "SOUND : ON");
@@ -120,7 +119,7 @@ constexpr const char* kAboutText =
     "THANK YOU FOR PLAYING";
 
 void buildAboutPage(Scene& scene, anamenuyonetici& m) {
-    Object& p = panelPage(scene, m, "about", menu_art::aboutPanel, {160, 110}, "ABOUT", "about_back", "aboutgerif");
+    Object& p = panelPage(scene, m, "about", menu_art::aboutPanel, {320, 220}, "ABOUT", "about_back", "aboutgerif");
     m.about = p;
     // Starts with its first lines showing in the lower half of the panel and rises from there.
     TextLabel& text =
@@ -130,13 +129,11 @@ void buildAboutPage(Scene& scene, anamenuyonetici& m) {
 
 void buildMarket(Scene& scene, anamenuyonetici& m) {
     Object& p =
-        panelPage(scene, m, "marketUI", menu_art::marketPanel, {128, 96}, "MARKET", "market_back", "marketGeri");
+        panelPage(scene, m, "marketUI", menu_art::marketPanel, {256, 192}, "MARKET", "market_back", "marketGeri");
     m.marketUI = p;
-    ui::picture(scene, "chest", &p, {{0.5f, 0.5f}, {0, -70}, sized(24, 24, menu_art::kMenuScale), kIconOrder},
-                Sprite{menu_art::chest});
+    ui::picture(scene, "chest", &p, {{0.5f, 0.5f}, {0, -70}, ui::artSize(48, 48), kIconOrder}, Sprite{menu_art::chest});
     Button& watch = wideButton(scene, p, "rewarded_ad", {30, 70}, menu_art::goButton, "WATCH");
-    ui::picture(scene, "adIcon", &watch.object(),
-                {{0.5f, 0.5f}, {-190, 70}, sized(20, 16, menu_art::kButtonScale), kIconOrder},
+    ui::picture(scene, "adIcon", &watch.object(), {{0.5f, 0.5f}, {-190, 70}, ui::artSize(24, 20), kIconOrder},
                 Sprite{menu_art::adIcon});
     TextLabel& status = ui::label(scene, "odulluText", &p, {{0.5f, 0.5f}, {0, 170}, {600, 50}, kIconOrder},
                                   "WATCH AN AD FOR 100 GOLD", 24);

@@ -17,9 +17,6 @@ inline constexpr Color kTitleColor{1, 0.85f, 0.3f, 1};
 // For titles straight on a season's bright picture.
 inline constexpr Color kDarkTitleColor{0.13f, 0.15f, 0.27f, 1};
 
-// A sprite of w x h pixels drawn at `scale` canvas pixels a pixel.
-constexpr Vec2 sized(float w, float h, float scale) { return {w * scale, h * scale}; }
-
 // The page's object: a plain holder at the canvas origin, so its pieces place themselves.
 Object& page(Scene& scene, const char* name, bool shown);
 // A caption on a page, `y` canvas pixels from the centre.

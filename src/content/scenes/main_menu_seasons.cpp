@@ -24,9 +24,9 @@ constexpr Season kSeasons[] = {
 // Two rows of five buttons.
 constexpr float kColumnStep = 200;
 constexpr float kRowTop = -110, kRowBottom = 140;
-constexpr Vec2 kButtonSize = sized(24, 24, menu_art::kMenuScale);
-constexpr Vec2 kStarSize = sized(16, 16, menu_art::kButtonScale);
-constexpr Vec2 kArrowSize = sized(32, 32, menu_art::kButtonScale);
+constexpr Vec2 kButtonSize = ui::artSize(48, 48);
+constexpr Vec2 kStarSize = ui::artSize(20, 20);
+constexpr Vec2 kArrowSize = ui::artSize(ui::kButtonArt, ui::kButtonArt);
 
 // Everything of one level button: the button with its number, the lock, the tick, three
 // empty stars below it, and on level 30 the special mark. All in the locked state.
@@ -44,12 +44,11 @@ void levelButton(Scene& scene, Object& page, anamenuyonetici& m, std::vector<Ref
     m.buttonlar.push_back(b);
 
     Object& holder = b.object();
-    m.kilitler.push_back(ui::picture(scene, "kilit", &holder, at({}, sized(10, 12, menu_art::kMenuScale), kIconOrder),
-                                     Sprite{menu_art::lock})
-                             .object());
-    Object& tick = ui::picture(scene, "tik", &holder, at(corner, sized(12, 10, menu_art::kMenuScale), kIconOrder),
-                               Sprite{menu_art::tick})
-                       .object();
+    m.kilitler.push_back(
+        ui::picture(scene, "kilit", &holder, at({}, ui::artSize(20, 24), kIconOrder), Sprite{menu_art::lock}).object());
+    Object& tick =
+        ui::picture(scene, "tik", &holder, at(corner, ui::artSize(24, 20), kIconOrder), Sprite{menu_art::tick})
+            .object();
     tick.setActive(false);
     m.tikler.push_back(tick);
     for (int s = 0; s < 3; ++s)
@@ -60,10 +59,9 @@ void levelButton(Scene& scene, Object& page, anamenuyonetici& m, std::vector<Ref
                         Sprite{menu_art::starEmpty}));
 
     if (level == anamenuyonetici::kLevelCount) {
-        Object& special =
-            ui::picture(scene, "ozeltik", &holder, at(corner, sized(14, 12, menu_art::kMenuScale), kIconOrder),
-                        Sprite{menu_art::specialTick})
-                .object();
+        Object& special = ui::picture(scene, "ozeltik", &holder, at(corner, ui::artSize(28, 24), kIconOrder),
+                                      Sprite{menu_art::specialTick})
+                              .object();
         special.setActive(false);
         m.ozeltik = special;
     }
@@ -79,7 +77,7 @@ void buildSeasonPages(Scene& scene, anamenuyonetici& m) {
         const Season& season = kSeasons[s];
         Object& p = page(scene, season.object, false);
         *pages[s] = p;
-        ui::picture(scene, "sayfa", &p, {{0.5f, 0.5f}, {}, sized(160, 90, menu_art::kCanvasScale), kBackdropOrder},
+        ui::picture(scene, "sayfa", &p, {{0.5f, 0.5f}, {}, ui::artSize(512, 288), kBackdropOrder},
                     Sprite{menu_art::seasonPages[s]});
         pageTitle(scene, p, season.title, -280, kDarkTitleColor);
         for (int k = 1; k <= anamenuyonetici::kLevelsPerSeason; ++k)

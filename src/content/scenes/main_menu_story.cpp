@@ -5,7 +5,7 @@
 namespace sr::main_menu {
 
 namespace {
-constexpr Vec2 kCanvasSize = sized(160, 90, menu_art::kCanvasScale);
+constexpr Vec2 kCanvasSize = ui::artSize(512, 288);
 }  // namespace
 
 void buildLoadingScreen(Scene& scene, anamenuyonetici& m) {
@@ -16,9 +16,8 @@ void buildLoadingScreen(Scene& scene, anamenuyonetici& m) {
     screen.setActive(false);
     m.loading = screen;
     for (const char* frame : menu_art::loadingHackerFrames) m.hackers.push_back(Sprite{frame});
-    m.hackerImage =
-        ui::picture(scene, "hackerImage", &screen,
-                    {{0.5f, 0.45f}, {}, sized(32, 48, menu_art::kButtonScale), kLoadingOrder + 1}, m.hackers.front());
+    m.hackerImage = ui::picture(scene, "hackerImage", &screen,
+                                {{0.5f, 0.45f}, {}, ui::artSize(32, 48), kLoadingOrder + 1}, m.hackers.front());
     m.loadingText =
         ui::label(scene, "loadingText", &screen, {{0.5f, 0.7f}, {}, {600, 80}, kLoadingOrder + 1}, "LOADING", 44);
 }
@@ -31,8 +30,8 @@ void buildIntroStory(Scene& scene) {
         o.setActive(false);
         return o;
     };
-    Image& backdrop = ui::picture(scene, "arkaplan", &holder, {{0.5f, 0.5f}, {}, kCanvasSize, kStoryOrder},
-                                  Sprite{menu_art::storyBackdrop});
+    Image& backdrop = ui::picture(scene, "arkaplan", &holder, {{0.5f, 0.5f}, {}, kCanvasSize, kStoryOrder}, Sprite{},
+                                  menu_art::kNight);
     ui::swallowTaps(backdrop);
     story.arkaplan = hidden(backdrop.object());
 
@@ -41,17 +40,15 @@ void buildIntroStory(Scene& scene) {
         const float y = -200 + 200.0f * static_cast<float>(index);
         Object& o =
             ui::label(scene, name, &holder, {{0.5f, 0.5f}, {110, y}, {820, 80}, kStoryOrder + 1}, text, 32).object();
-        ui::picture(scene, "resim", &o,
-                    {{0.5f, 0.5f}, {-420, y}, sized(64, 48, menu_art::kButtonScale), kStoryOrder + 1},
+        ui::picture(scene, "resim", &o, {{0.5f, 0.5f}, {-420, y}, ui::artSize(76, 57), kStoryOrder + 1},
                     Sprite{menu_art::storyScenes[index]});
         return hidden(o);
     };
     story.ilkyazi = line("ilkyazi", 0, "THE MACHINES HAVE TAKEN THE CITY.");
     story.ikinciyazi = line("ikinciyazi", 1, "ONE HACKER CAN STILL FIRE A SPARK.");
     story.ucuncuyazi = line("ucuncuyazi", 2, "RUN THROUGH THREE SEASONS TO STOP THEM.");
-    Button& skip =
-        ui::button(scene, "skip", &holder, {{1, 1}, {-190, -70}, sized(64, 20, menu_art::kMenuScale), kStoryOrder + 1},
-                   Sprite{menu_art::wideButton}, "SKIP");
+    Button& skip = ui::button(scene, "skip", &holder, {{1, 1}, {-190, -70}, ui::artSize(128, 40), kStoryOrder + 1},
+                              Sprite{menu_art::wideButton}, "SKIP");
     ui::bind(skip, story, "skipfonk");
     story.skip = hidden(skip.object());
 }
