@@ -94,7 +94,8 @@ TEST(LevelBuilder, BuildsTerrainEntitiesFixedPartsAndWiring) {
                                        "m.tmj");
     buildLevel(map, testRegistry(), t.scene());
     Scene& s = t.scene();
-    ASSERT_EQ(s.objectCount(), 9u);  // the ground carries its grass strip as a child
+    // The ground carries its grass strip and the caps of its two open ends as children.
+    ASSERT_EQ(s.objectCount(), 11u);
 
     Object& camera = *named(s, "camera");
     EXPECT_EQ(camera.tag, "MainCamera");

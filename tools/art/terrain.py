@@ -19,9 +19,9 @@ def noisy(c, base, spots, seed, share=0.12, only=None):
                 c.set(x, y, r.choice(spots))
 
 
-def fill_tile(season):
+def fill_tile(season, w=16, h=16):
     d, dd, dl = DIRT[season]
-    c = Canvas(16, 16, d)
+    c = Canvas(w, h, d)
     noisy(c, d, [dd, dd, dl], seed=FILL_SEED[season])
     for x, y in ((3, 4), (11, 11), (7, 13)):
         c.rect(x, y, x + 1, y, dd)
@@ -48,29 +48,282 @@ def top_tile(season):
     return c
 
 
+def wide_fill(season):
+    """The ground's fill: 48 pixels square, so its speckles repeat three units apart, with a few
+    pebbles that wrap round its edges."""
+    d, dd, dl = DIRT[season]
+    c = fill_tile(season, 48, 48)
+    r = rng(FILL_SEED[season] + 1)
+    for _ in range(4):
+        x, y = r.randrange(48), r.randrange(48)
+        for wx in (-48, 0, 48):
+            for wy in (-48, 0, 48):
+                c.ellipse(x + wx, y + wy, 1.6, 1, dd)
+                c.set(x + wx - 1, y + wy - 1, dl)
+    return c
+
+
+DEEP = {"spring": ("B", "b", "K"), "autumn": ("B", "b", "K"), "winter": ("C", "c", "g")}
+
+
+def deep_fill(season):
+    """The ground further down: darker, with fewer speckles, so a deep fill reads as depth."""
+    base, light, dark = DEEP[season]
+    c = Canvas(48, 48, base)
+    noisy(c, base, [light, dark, dark], seed=FILL_SEED[season] + 2, share=0.08)
+    return c
+
+
+def fill_edge(season):
+    """Where the fill turns into the deep fill: dithered, lighter above, darker below."""
+    top = wide_fill(season)
+    deep = deep_fill(season)
+    c = Canvas(48, 16)
+    r = rng(FILL_SEED[season] + 3)
+    for y in range(16):
+        for x in range(48):
+            c.set(x, y, deep.get(x, y) if r.random() < (y + 1) / 17 else top.get(x, y))
+    return c
+
+
+def side(season):
+    """The left face of a ground block, four pixels wide: outline, shade, then speckled fill."""
+    d, dd, dl = DIRT[season]
+    c = Canvas(4, 16, d)
+    noisy(c, d, [dd, dl], seed=FILL_SEED[season] + 4, share=0.3)
+    c.vline(0, 0, 15, "k")
+    c.vline(1, 0, 15, dd)
+    for y in (3, 10):
+        c.set(2, y, dd)
+    return c
+
+
+def cap(season):
+    """The top-left corner of a ground block: the surface's end, its grass (leaves, snow)
+    hanging a little over the face below, with the face's outline."""
+    g, gd, gl = TOP[season]
+    c = top_tile(season)
+    c.blit(side(season), 0, 0)
+    for x in range(4):
+        depth = 5 + (3 - x)
+        c.vline(x, 0, depth, g)
+        c.set(x, depth + 1, gd)
+    c.vline(0, 1, 9, "k")
+    c.set(0, 0, gl)
+    c.vline(0, 10, 15, "k")
+    return c
+
+
+def bottom(season):
+    """The underside of a ground block: a dark shade over its outline."""
+    d, dd, dl = DIRT[season]
+    c = Canvas(16, 3, dd)
+    c.hline(0, 15, 2, "k")
+    for x in (2, 9, 13):
+        c.set(x, 0, d)
+    return c
+
+
 def stone(season):
+    """The inside of a stone block ("tas"): bricks that repeat; its edges are pieces of their own."""
     c = Canvas(32, 32)
     c.rect(0, 0, 31, 31, "c")
-    c.rect(0, 0, 31, 1, "q")
-    c.rect(0, 30, 31, 31, "C")
-    for y, offs in ((10, 0), (21, 8)):
+    for y in (10, 21, 31):
         c.hline(0, 31, y, "C")
     for x, y0, y1 in ((12, 0, 10), (24, 0, 10), (6, 11, 21), (20, 11, 21), (14, 22, 31), (28, 22, 31)):
         c.vline(x, y0, y1, "C")
+    for x, y in ((1, 0), (13, 0), (25, 0), (7, 11), (21, 11), (15, 22), (29, 22)):
+        c.hline(x, x + 3, y, "q")
     noisy(c, "c", ["q", "C"], seed=5, share=0.06)
-    if season == "spring":
-        for x in (3, 4, 18, 27, 28):
-            c.set(x, 0, "n")
-            c.set(x, 1, "N")
-    if season == "winter":
-        c.rect(0, 0, 31, 2, "x")
-        for x in (5, 15, 26):
-            c.set(x, 3, "x")
-    if season == "autumn":
-        for x in (7, 21):
-            c.set(x, 1, "f")
-    c.outline("k")
     return c
+
+
+def stone_top(season):
+    """The top face of a stone block, with its season on it: moss, leaves or snow."""
+    c = Canvas(32, 4, "q")
+    c.hline(0, 31, 0, "k")
+    c.hline(0, 31, 3, "c")
+    if season == "spring":
+        for x in (3, 4, 5, 18, 19, 27):
+            c.set(x, 1, "n")
+            c.set(x, 2, "N")
+    if season == "autumn":
+        for x in (7, 8, 21):
+            c.set(x, 1, "f")
+            c.set(x + 1, 2, "F")
+    if season == "winter":
+        c.rect(0, 1, 31, 2, "x")
+        for x in (5, 15, 16, 26):
+            c.set(x, 3, "x")
+    return c
+
+
+def stone_bottom(season):
+    c = Canvas(32, 2, "C")
+    c.hline(0, 31, 1, "k")
+    return c
+
+
+def stone_side(season):
+    """The left face of a stone block; the right one is its mirror, in shadow."""
+    c = Canvas(2, 32, "q")
+    c.vline(0, 0, 31, "k")
+    return c
+
+
+def buried(season):
+    """Things in the ground's fill, scattered by the game: pebbles, a root, a bone, a big stone
+    and a seam of flat stones (winter: frost and an ice lens for the root and the bone)."""
+    d, dd, dl = DIRT[season]
+    out = []
+    pebbles = Canvas(16, 8)
+    for x, y, rx, ry, col in ((4, 5, 2.5, 1.8, "c"), (9, 3, 2, 1.5, "q"), (12, 6, 1.8, 1.2, "G")):
+        pebbles.ellipse(x, y, rx, ry, col if season != "winter" else {"c": "G", "q": "l", "G": "g"}[col])
+        pebbles.set(x - 1, y - 1, "l" if season != "winter" else "w")
+    pebbles.outline("K")
+    out.append(pebbles)
+    if season == "winter":
+        frost = Canvas(24, 12)
+        for dx, dy in ((1, 0), (0, 1), (1, 1), (1, -1)):
+            frost.line(12 - dx * 4, 6 - dy * 4, 12 + dx * 4, 6 + dy * 4, "X")
+        frost.set(12, 6, "x")
+        for x, y in ((12, 2), (8, 6), (16, 6), (12, 10)):
+            frost.set(x, y, "x")
+        frost.outline("Q")
+        out.append(frost)
+    else:
+        root = Canvas(24, 10)
+        root.line(0, 1, 8, 4, "B")
+        root.line(8, 4, 15, 4, "B")
+        root.line(15, 4, 23, 8, "B")
+        root.line(8, 4, 11, 9, "B")
+        root.line(15, 4, 18, 1, "B")
+        root.line(1, 2, 7, 4, dd if season != "spring" else "b")
+        out.append(root)
+    bone = Canvas(20, 8)
+    if season == "winter":
+        bone.ellipse(10, 4, 9, 3, "Q")
+        bone.ellipse(9, 3.5, 6, 1.6, "X")
+        bone.hline(6, 9, 3, "x")
+        bone.outline("C")
+    else:
+        bone.capsule(4, 4, 15, 4, 1, "l")
+        for x in (3, 16):
+            bone.disc(x, 3, 1.3, "w")
+            bone.disc(x, 5, 1.3, "w")
+        bone.outline("K")
+    out.append(bone)
+    rock = Canvas(24, 14)
+    main, shade, light = ("c", "C", "q") if season != "winter" else ("G", "g", "l")
+    rock.poly([(2, 13), (5, 4), (11, 1), (19, 3), (22, 12)], main)
+    rock.shade(main, shade, lambda x, y: y > 9 or x > 17)
+    rock.line(7, 5, 11, 3, light)
+    rock.outline("K")
+    out.append(rock)
+    # A seam of flat stones, the widest thing down there.
+    seam = Canvas(48, 10)
+    x = 1
+    for k, w in enumerate((7, 5, 9, 6, 8, 6)):
+        y = 4 + (k % 3) - 1
+        seam.ellipse(x + w / 2, y, w / 2, 1.8 + (k % 2) * 0.6, main if k % 2 else light)
+        seam.set(x + 1, y - 1, light if k % 2 else "w")
+        x += w + 1
+    seam.shade(main, shade, lambda px, py: py > 5)
+    seam.outline("K")
+    out.append(seam)
+    return out
+
+
+def padded(c, w, h, foot=False):
+    """`c` in the middle of a w x h canvas (standing on its bottom when `foot`), so that the
+    frames of a list share one size."""
+    out = Canvas(w, h)
+    out.blit(c, (w - c.w) // 2, h - c.h if foot else (h - c.h) // 2)
+    return out
+
+
+def back_props(season):
+    """Scenery standing on the ground behind the hacker, its foot tucked under the surface:
+    a bush, a rock, a fence and a stump (winter: all under snow)."""
+    g, gd, gl = TOP[season]
+    leaf, dark, light = {"spring": ("n", "N", "v"), "autumn": ("f", "F", "d"), "winter": ("m", "m", "N")}[season]
+    out = []
+    bush = Canvas(32, 20)
+    for x, y, r in ((9, 13, 7), (17, 10, 8), (24, 13, 6)):
+        bush.disc(x, y, r, leaf)
+    bush.rect(3, 16, 28, 19, leaf)
+    bush.shade(leaf, dark, lambda x, y: y > 14)
+    for x, y in ((12, 7), (19, 5), (24, 10)):
+        bush.disc(x, y, 1.5, light)
+    if season == "spring":
+        for x, y in ((8, 11), (16, 14), (22, 8), (27, 14)):
+            bush.set(x, y, "p")
+    if season == "winter":
+        bush.ellipse(17, 4, 7, 3, "x", only=lambda x, y: y < 6)
+        bush.ellipse(9, 8, 5, 2.5, "x", only=lambda x, y: y < 9)
+        bush.ellipse(25, 9, 4, 2, "x", only=lambda x, y: y < 10)
+    bush.outline("k")
+    out.append(bush)
+    rock = Canvas(24, 16)
+    rock.poly([(1, 15.5), (4, 5), (10, 1), (17, 2), (22, 8), (23, 15.5)], "c")
+    rock.shade("c", "C", lambda x, y: x > 15 or y > 12)
+    rock.line(6, 5, 10, 3, "q")
+    if season == "spring":
+        rock.ellipse(8, 3, 4, 1.5, "N", only=lambda x, y: y < 4)
+    if season == "autumn":
+        for x, y in ((9, 2), (13, 2), (11, 1)):
+            rock.set(x, y, "f")
+    if season == "winter":
+        rock.ellipse(11, 2, 8, 2.5, "x", only=lambda x, y: y < 4)
+    rock.outline("k")
+    out.append(rock)
+    fence = Canvas(32, 20)
+    for x in (3, 15, 27):
+        fence.rect(x, 3, x + 2, 19, "b")
+        fence.set(x, 2, "b")
+        fence.set(x + 1, 2, "b")
+        fence.vline(x + 2, 4, 19, "B")
+    for y in (7, 13):
+        fence.rect(0, y, 31, y + 1, "t")
+        fence.hline(0, 31, y + 1, "b")
+    if season == "winter":
+        for x in (3, 15, 27):
+            fence.rect(x, 1, x + 2, 2, "x")
+        fence.hline(0, 31, 6, "x")
+    fence.outline("k")
+    out.append(fence)
+    stump = Canvas(20, 14)
+    stump.rect(4, 4, 15, 13, "b")
+    stump.ellipse(9.5, 4, 6, 2, "t")
+    stump.ring(9.5, 4, 1.5, 2.5, "b")
+    stump.vline(7, 7, 13, "B")
+    stump.vline(12, 6, 13, "B")
+    stump.poly([(2, 13.5), (4, 9), (5, 13.5)], "b")
+    stump.poly([(15, 13.5), (16, 10), (18, 13.5)], "b")
+    if season == "winter":
+        stump.ellipse(9.5, 3, 6.5, 2, "x")
+    if season == "spring":
+        stump.disc(15, 6, 1.5, "N")
+    stump.outline("k")
+    out.append(stump)
+    return out
+
+
+def front_props(season):
+    """Low tufts in front of the hacker along the ground's edge: grass, dry grass, or snow."""
+    blade, dark, tip = {"spring": ("n", "N", "v"), "autumn": ("d", "f", "y"), "winter": ("X", "Q", "x")}[season]
+    out = []
+    for k in range(2):
+        c = Canvas(16, 8)
+        for i, x in enumerate(range(2 + k, 15, 3)):
+            h = (4, 7, 5, 6, 3)[(i + k) % 5]
+            c.line(x, 7, x + (1 if i % 2 else -1), 7 - h, blade if i % 2 else dark)
+            c.set(x + (1 if i % 2 else -1), 7 - h, tip)
+        if season == "spring" and k == 1:
+            c.set(8, 2, "p")
+            c.set(8, 1, "w")
+        out.append(c)
+    return out
 
 
 def log(season):
@@ -462,8 +715,25 @@ def credits_backdrop():
 def build(sf):
     for s in SEASONS:
         sf.add(f"terrain/{s}/top", top_tile(s))
-        sf.add(f"terrain/{s}/fill", fill_tile(s))
+        sf.add(f"terrain/{s}/top/left", cap(s))
+        sf.add(f"terrain/{s}/top/right", cap(s).flipped())
+        sf.add(f"terrain/{s}/side/left", side(s))
+        sf.add(f"terrain/{s}/side/right", side(s).flipped())
+        sf.add(f"terrain/{s}/bottom", bottom(s))
+        sf.add(f"terrain/{s}/fill", wide_fill(s))
+        sf.add(f"terrain/{s}/fill/edge", fill_edge(s))
+        sf.add(f"terrain/{s}/fill/deep", deep_fill(s))
+        for i, f in enumerate(buried(s)):
+            sf.add(f"terrain/{s}/buried/{i}", padded(f, 48, 14))
+        for i, f in enumerate(back_props(s)):
+            sf.add(f"terrain/{s}/prop/back/{i}", padded(f, 32, 20, foot=True))
+        for i, f in enumerate(front_props(s)):
+            sf.add(f"terrain/{s}/prop/front/{i}", f)
         sf.add(f"terrain/{s}/stone", stone(s))
+        sf.add(f"terrain/{s}/stone/top", stone_top(s))
+        sf.add(f"terrain/{s}/stone/bottom", stone_bottom(s))
+        sf.add(f"terrain/{s}/stone/left", stone_side(s))
+        sf.add(f"terrain/{s}/stone/right", stone_side(s).flipped())
         sf.add(f"terrain/{s}/log", log(s))
         sf.add(f"terrain/{s}/platform", platform(s))
         sf.add(f"terrain/{s}/lift", lift(s))
