@@ -35,6 +35,7 @@ public:
     // Whether the contact hooks are called now.
     bool hearsContacts() const;
     bool setupDone() const { return setupDone_; }
+    Behaviour* asBehaviour() final { return this; }
 
     virtual void created() {}
     virtual void setup() {}

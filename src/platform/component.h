@@ -3,6 +3,7 @@
 
 namespace sr {
 
+class Behaviour;
 class Object;
 class Scene;
 
@@ -14,6 +15,9 @@ public:
     Component& operator=(const Component&) = delete;
 
     Object& object() const { return *object_; }
+    // This component as a behaviour, when it is one: cheaper than a cast, and asked of every
+    // component of both objects of every contact in every step.
+    virtual Behaviour* asBehaviour() { return nullptr; }
     Scene& scene() const;
     const Lifetime& lifetime() const { return lifetime_; }
     bool removalPending() const { return removalPending_; }

@@ -84,13 +84,7 @@ void ContactBook::deliver(const Pair& p, ContactPhase phase) {
 }
 
 void ContactBook::deliverTo(const Ref<Object>& receiver, const Contact& contact, ContactPhase phase) {
-    Object* o = receiver.get();
-    if (!o) return;
-    for (const auto& c : o->components())
-        if (dynamic_cast<const Behaviour*>(c.get())) {
-            ScenePasses(scene_).deliverContact(*o, contact, phase);
-            return;
-        }
+    if (Object* o = receiver.get()) ScenePasses(scene_).deliverContact(*o, contact, phase);
 }
 
 }  // namespace sr

@@ -272,7 +272,7 @@ void Scene::deliverContact(Object& receiver, const Contact& contact, ContactPhas
     if (receiver.destroyPending_) return;
     std::vector<Behaviour*> targets;
     for (auto& c : receiver.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.push_back(b);
+        if (Behaviour* b = c->asBehaviour()) targets.push_back(b);
     for (Behaviour* b : targets) {
         if (!b->createdDone_ || !b->hearsContacts()) continue;
         if (!b->setupDone_) {

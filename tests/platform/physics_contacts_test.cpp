@@ -119,6 +119,32 @@ TEST(PhysicsContacts, ContactsOfChildCollidersReachTheBodyObjectWithTheChildsTag
     EXPECT_EQ(enemyLog.entries[0].own, head.get<BoxCollider>());
 }
 
+// A collider hung under another body belongs to that body from the next step: its touches
+// reach the new body's object, not the old one's.
+TEST(PhysicsContacts, AChildColliderHungUnderAnotherBodyTouchesAsPartOfIt) {
+    TestGame t;
+    auto carrier = [&](const char* name, float x) -> Object& {
+        Object& o = t.scene().create(name);
+        o.setPosition({x, 1, 0});
+        o.add<Body>(BodyType::Kinematic);
+        return o;
+    };
+    Object& left = carrier("left", -5);
+    Object& right = carrier("right", 5);
+    auto& leftLog = left.add<ContactLog>();
+    auto& rightLog = right.add<ContactLog>();
+    Object& plate = t.scene().create("plate", &left);
+    plate.add<BoxCollider>(Vec2{2, 1});
+    makeRunner(t.scene(), {5, 8});  // lands on the right in about 60 steps
+    t.ready();
+    t.step(5, kStep);
+
+    plate.setParent(&right, false);
+    t.step(100, kStep);
+    EXPECT_EQ(rightLog.count(P::Begin, "hacker"), 1);
+    EXPECT_EQ(leftLog.count(P::Begin, "hacker"), 0);
+}
+
 // Walking enemies, bosses and movers move by setting their position. With a kinematic body,
 // or with no body at all, they still meet static trigger markers and a resting hacker.
 class MovedByPosition : public ::testing::TestWithParam<bool> {};

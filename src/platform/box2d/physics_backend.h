@@ -50,6 +50,7 @@ struct ColliderLink {
     unsigned seenColliderVersion = ~0u;
     unsigned seenObjectVersion = ~0u;
     std::uint64_t seenTopology = ~std::uint64_t{0};
+    std::uint64_t seenGroupLiveness = ~std::uint64_t{0};
     // The scene's liveness version when all of the above was last looked at and settled;
     // 0 makes the next step look again.
     std::uint64_t settledLiveness = 0;

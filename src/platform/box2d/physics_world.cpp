@@ -330,10 +330,13 @@ private:
             c.seenColliderVersion == collider.version())
             return;
         c.settledLiveness = 0;
-        if (!c.group || c.seenTopology != topology_ || c.seenObjectVersion != objectVersion) {
+        // Its body is the nearest one up its parents: that changes with the bodies (topology) or
+        // with a parent or a removal (liveness), never as it moves.
+        if (!c.group || c.seenTopology != topology_ || c.seenGroupLiveness != scene_.livenessVersion()) {
             BodyLink* g = groupFor(object);
             if (g != c.group) moveToGroup(c, g);
             c.seenTopology = topology_;
+            c.seenGroupLiveness = scene_.livenessVersion();
         }
         BodyLink& g = *c.group;
         const bool live = collider.enabled() && !collider.removalPending() && !object.destroyPending() &&
