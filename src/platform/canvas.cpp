@@ -5,19 +5,26 @@
 
 namespace sr {
 
-namespace {
-// A whole-number scale is used when it keeps at least this share of the best fit.
-constexpr float kWholeScaleShare = 0.9f;
-}  // namespace
+PixelFit fitPixels(int windowWidth, int windowHeight) {
+    PixelFit fit;
+    const float w = static_cast<float>(std::max(windowWidth, 1)), h = static_cast<float>(std::max(windowHeight, 1));
+    fit.scale = std::min(h / kTargetHeight, w / kNarrowestTargetWidth);
+    // Widened by whole pairs of pixels, so the canvas stays on the target's pixels; the last
+    // part of a pixel at each edge may fall outside the window.
+    const int wanted = static_cast<int>(std::ceil(w / fit.scale - 0.001f));
+    fit.width = std::clamp(kNarrowestTargetWidth + (wanted - kNarrowestTargetWidth + 1) / 2 * 2, kNarrowestTargetWidth,
+                           kWidestTargetWidth);
+    const float shownW = static_cast<float>(fit.width) * fit.scale, shownH = kTargetHeight * fit.scale;
+    fit.shown = {(w - shownW) / 2, (h - shownH) / 2, shownW, shownH};
+    return fit;
+}
+
+int PixelFit::wholeScale() const { return std::max(1, static_cast<int>(std::ceil(scale - 0.001f))); }
 
 Rect fitCanvas(int windowWidth, int windowHeight) {
-    const float fit =
-        std::min(static_cast<float>(windowWidth) / kCanvasWidth, static_cast<float>(windowHeight) / kCanvasHeight);
-    const float whole = std::floor(fit);
-    const float scale = whole >= 1 && whole >= fit * kWholeScaleShare ? whole : fit;
-    const float w = std::round(kCanvasWidth * scale), h = std::round(kCanvasHeight * scale);
-    return {std::floor((static_cast<float>(windowWidth) - w) / 2),
-            std::floor((static_cast<float>(windowHeight) - h) / 2), w, h};
+    const PixelFit fit = fitPixels(windowWidth, windowHeight);
+    const float margin = static_cast<float>(fit.width - kNarrowestTargetWidth) / 2 * fit.scale;
+    return {fit.shown.x + margin, fit.shown.y, fit.shown.w - 2 * margin, fit.shown.h};
 }
 
 Vec2 windowToCanvas(const Rect& canvasInWindow, Vec2 windowPoint) {

@@ -7,6 +7,16 @@ namespace sr {
 constexpr int kCanvasWidth = 1280;
 constexpr int kCanvasHeight = 720;
 
+// The picture is drawn into a low-resolution target where one art pixel of the world is one
+// target pixel, then scaled up once to the window (docs/rendering.md). The target is always
+// 288 pixels tall, the 18 world units the camera shows; its width follows the window's aspect
+// from 16:9 to 21:9. The canvas is the middle 512 x 288 of it.
+constexpr int kTargetPixelsPerUnit = 16;
+constexpr int kTargetHeight = 288;
+constexpr int kNarrowestTargetWidth = 512;  // 16:9: a narrower window gets bars above and below
+constexpr int kWidestTargetWidth = 672;     // 21:9: a wider window gets bars at the sides
+constexpr float kTargetPerCanvas = static_cast<float>(kTargetHeight) / kCanvasHeight;
+
 // A rectangle on the canvas or in the window, top-left corner and size.
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
@@ -15,9 +25,19 @@ struct Rect {
     Vec2 centre() const { return {x + w / 2, y + h / 2}; }
 };
 
-// Where the canvas sits in a window of the given size: as large as fits, centred, with
-// bars on the sides or above and below. A whole-number scale is taken when it fills most
-// of the window, so pixel art stays evenly crisp.
+// How the target meets a window of a given size.
+struct PixelFit {
+    int width = kNarrowestTargetWidth;  // the target's width in target pixels; its height is kTargetHeight
+    float scale = 0;                    // window pixels per target pixel
+    Rect shown;                         // where the target lands in the window, centred
+    // The whole number the target is first scaled up by (the scale rounded up), before one
+    // smooth step down to `scale`: pixels stay sharp and even at any window size.
+    int wholeScale() const;
+};
+PixelFit fitPixels(int windowWidth, int windowHeight);
+
+// Where the canvas sits in a window of the given size: the middle of the target, so as large
+// as the window's height allows (or its width, in a window narrower than 16:9).
 Rect fitCanvas(int windowWidth, int windowHeight);
 
 // A window pixel to canvas coordinates; points in the bars fall outside 0..1280 x 0..720.

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Seasons, SeasonParts,
 
 // The camera swept along a route of x positions, at half a unit a frame, its follow switched
 // off: after every frame the two backdrop tiles, at the sizes of the shipped art, must cover
-// the whole view, side to side and top to bottom (the camera's band of y), or sky shows.
+// the whole of the widest view, side to side and top to bottom (the camera's band of y), or sky shows.
 void expectTheBackdropCoversTheView(int sceneIndex, const std::vector<float>& route) {
     static const AssetLibrary art = AssetLibrary::load(SPARKRUN_ASSETS_DIR);
     test::LevelGame level(sceneIndex);
@@ -75,7 +75,8 @@ void expectTheBackdropCoversTheView(int sceneIndex, const std::vector<float>& ro
     camera.get<cameraController>()->setEnabled(false);
     const Backdrop& backdrop = *camera.get<Backdrop>();
     const float halfHeight = WorldPainter::kDefaultViewHeight / 2;
-    const float halfWidth = halfHeight * kCanvasWidth / kCanvasHeight;
+    // The widest view a window gets, 21:9.
+    const float halfWidth = static_cast<float>(kWidestTargetWidth) / kTargetPixelsPerUnit / 2;
 
     struct Extent {
         float left, right, bottom, top;

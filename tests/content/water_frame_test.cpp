@@ -12,6 +12,7 @@
 #include "harness/test_game.h"
 #include "platform/assets/assets.h"
 #include "platform/sdl/window.h"
+#include "platform/sdl/world_painter.h"
 
 namespace sr {
 namespace {
@@ -48,12 +49,13 @@ TEST(WaterFrame, NoStripesOfSkyShowThroughTheWaterOfAnySeason) {
         camera->setPosition({pool->position.x, top - 3, camera->position().z});
         camera->setDrawnPosition(camera->position().xy());
 
+        // A window twice the target's size: a whole scale, so every pixel is an art pixel's colour.
         Window window;
-        ASSERT_TRUE(window.open({}, t.log)) << t.log.history();
+        ASSERT_TRUE(window.open({"", 2 * kNarrowestTargetWidth, 2 * kTargetHeight}, t.log)) << t.log.history();
         window.draw(t.game, assets);
         const PixelImage frame = window.lastFrame();
         ASSERT_FALSE(frame.pixels.empty());
-        const float perUnit = static_cast<float>(frame.height) / WindowConfig{}.viewHeight;
+        const float perUnit = static_cast<float>(frame.height) / WorldPainter::kDefaultViewHeight;
         const int centreX = frame.width / 2, centreY = frame.height / 2;
         // The middle of the pool's width, from 1.5 to 4 units below its top (the camera sits 3 below).
         const int halfWidth = static_cast<int>(pool->size.x * 0.3f * perUnit);

@@ -9,25 +9,48 @@
 namespace sr {
 namespace {
 
-TEST(Canvas, FitsEveryWindowWithBarsAndPrefersWholeScales) {
+// The target is 288 pixels tall and as wide as the window's aspect asks, from 16:9 to 21:9;
+// outside that band bars fill the rest. The canvas is the target's middle 512 pixels.
+TEST(Canvas, TheTargetFillsTheWindowFrom16By9To21By9AndTheCanvasSitsInItsMiddle) {
     struct Case {
         int w, h;
-        Rect expected;
+        int width;
+        float scale;
+        int whole;
+        Rect shown, canvas;
     };
     const Case cases[] = {
-        {1280, 720, {0, 0, 1280, 720}},     {2560, 1440, {0, 0, 2560, 1440}},
-        {1920, 1080, {0, 0, 1920, 1080}},    // 1.5: no whole scale comes close
-        {2400, 1080, {240, 0, 1920, 1080}},  // a wide phone: bars left and right
-        {1024, 768, {0, 96, 1024, 576}},     // 4:3: bars above and below
-        {1400, 800, {60, 40, 1280, 720}},    // scale 1 keeps over 90% of the fit
-        {2700, 1440, {70, 0, 2560, 1440}},
+        {1280, 720, 512, 2.5f, 3, {0, 0, 1280, 720}, {0, 0, 1280, 720}},
+        {1920, 1080, 512, 3.75f, 4, {0, 0, 1920, 1080}, {0, 0, 1920, 1080}},
+        {1024, 576, 512, 2, 2, {0, 0, 1024, 576}, {0, 0, 1024, 576}},  // a whole scale: no smooth step
+        {2560, 1440, 512, 5, 5, {0, 0, 2560, 1440}, {0, 0, 2560, 1440}},
+        // A wide phone: the world shows wider, the canvas as the old bars left it.
+        {2400, 1080, 640, 3.75f, 4, {0, 0, 2400, 1080}, {240, 0, 1920, 1080}},
+        // One pixel wider than 16:9: a pair of target pixels more, their outer halves cut off.
+        {1281, 720, 514, 2.5f, 3, {-2, 0, 1285, 720}, {0.5f, 0, 1280, 720}},
+        // Narrower than 16:9: bars above and below.
+        {1000, 700, 512, 1000.0f / 512, 2, {0, 68.75f, 1000, 562.5f}, {0, 68.75f, 1000, 562.5f}},
+        {1024, 768, 512, 2, 2, {0, 96, 1024, 576}, {0, 96, 1024, 576}},
+        // Wider than 21:9: bars at the sides.
+        {3440, 1440, 672, 5, 5, {40, 0, 3360, 1440}, {440, 0, 2560, 1440}},
+        // Smaller than the target: never less than one step of one.
+        {256, 144, 512, 0.5f, 1, {0, 0, 256, 144}, {0, 0, 256, 144}},
+    };
+    auto expectRect = [](const Rect& r, const Rect& expected, const char* what) {
+        EXPECT_FLOAT_EQ(r.x, expected.x) << what;
+        EXPECT_FLOAT_EQ(r.y, expected.y) << what;
+        EXPECT_FLOAT_EQ(r.w, expected.w) << what;
+        EXPECT_FLOAT_EQ(r.h, expected.h) << what;
     };
     for (const Case& c : cases) {
-        const Rect r = fitCanvas(c.w, c.h);
-        EXPECT_EQ(r.x, c.expected.x) << c.w << "x" << c.h;
-        EXPECT_EQ(r.y, c.expected.y) << c.w << "x" << c.h;
-        EXPECT_EQ(r.w, c.expected.w) << c.w << "x" << c.h;
-        EXPECT_EQ(r.h, c.expected.h) << c.w << "x" << c.h;
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const PixelFit fit = fitPixels(c.w, c.h);
+        EXPECT_EQ(fit.width, c.width);
+        EXPECT_EQ((fit.width - kNarrowestTargetWidth) % 2, 0) << "the canvas must start on a whole target pixel";
+        EXPECT_FLOAT_EQ(fit.scale, c.scale);
+        EXPECT_EQ(fit.wholeScale(), c.whole);
+        expectRect(fit.shown, c.shown, "shown");
+        expectRect(fitCanvas(c.w, c.h), c.canvas, "canvas");
     }
 }
 

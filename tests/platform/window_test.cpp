@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "harness/test_game.h"
@@ -18,8 +19,9 @@ constexpr std::uint32_t kRed = 0xFF0000FF, kBlue = 0x0000FFFF, kWhite = 0xFFFFFF
                         kBlack = 0x000000FF;
 
 // Draws with SDL's software renderer on the dummy video driver: no display, and the same
-// pixels on every run. The camera sits at (10, 5), the view is 18 units tall, so one world
-// unit is 40 canvas pixels and the camera's position is the canvas centre (640, 360).
+// pixels on every run. The window is 1280 x 720, the target 512 x 288 shown 2.5 window pixels
+// a target pixel; the camera sits at (10, 5), one world unit is 16 target pixels, 40 window
+// pixels, and the camera's position is the window's centre (640, 360).
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -147,6 +149,63 @@ TEST_F(WindowTest, TiledAreasCutTheirLastTileAndDrawWhatIsOnTheCanvas) {
     EXPECT_EQ(at(img, 210, 360), kBlack);
 }
 
+// The world point a window pixel shows, through the camera at (10, 5) tilted by `tilt` degrees.
+Vec2 worldAt(int x, int y, float tilt) {
+    const float dx = (static_cast<float>(x) + 0.5f) / 2.5f - 256, dy = (static_cast<float>(y) + 0.5f) / 2.5f - 144;
+    const float r = tilt * 3.14159265f / 180, c = std::cos(r), s = std::sin(r);
+    // The picture shows turned clockwise: turn the pixel back.
+    const float ux = dx * c + dy * s, uy = -dx * s + dy * c;
+    return {10 + ux / 16, 5 - uy / 16};
+}
+
+// Every window pixel whose world point lies inside a white area, by more than a target pixel,
+// is white: tiles that are not a whole number of pixels wide and neighbours placed off the
+// pixel grid meet without a seam, unturned and under the camera's tilt.
+TEST_F(WindowTest, TilesAndNeighboursMeetWithoutASeamUnturnedAndTilted) {
+    // Tiles of 0.8 units, 12.8 target pixels; the area from x 8 to 12, y 4.6 to 5.4.
+    Object& area = sprite("area", {10, 5}, "white");
+    area.get<SpriteDrawer>()->unitsPerPixel = 0.4f;
+    area.get<SpriteDrawer>()->tileArea = {4, 0.8f};
+    // Two one-unit neighbours a third of a target pixel off the grid: x 8.02 to 10.02 at y 7.
+    for (float x : {8.52f, 9.52f}) sprite("neighbour", {x, 7}, "white").get<SpriteDrawer>()->unitsPerPixel = 0.5f;
+    Object& camera = *scene().findWithTag("MainCamera");
+    struct Box {
+        float left, right, bottom, top;
+    };
+    const Box boxes[] = {{8, 12, 4.6f, 5.4f}, {8.02f, 10.02f, 6.5f, 7.5f}};
+    const float inset = 1.5f / 16;
+    for (float tilt : {0.0f, 3.0f, -5.5f}) {
+        SCOPED_TRACE(tilt);
+        camera.setRotation(tilt);
+        const PixelImage img = frame();
+        int inside = 0, bare = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                const Vec2 p = worldAt(x, y, tilt);
+                for (const Box& b : boxes)
+                    if (p.x > b.left + inset && p.x < b.right - inset && p.y > b.bottom + inset &&
+                        p.y < b.top - inset) {
+                        ++inside;
+                        if (at(img, x, y) != kWhite) ++bare;
+                    }
+            }
+        EXPECT_GT(inside, 5000);
+        EXPECT_EQ(bare, 0);
+    }
+}
+
+// A world wider than the view, tilted: the turned target still reaches every corner.
+TEST_F(WindowTest, ATiltedViewLeavesNoBareCorner) {
+    Object& wall = sprite("wall", {10, 5}, "white");
+    wall.get<SpriteDrawer>()->unitsPerPixel = 30;  // 60 x 60 units
+    for (float tilt : {6.0f, -20.0f}) {
+        SCOPED_TRACE(tilt);
+        scene().findWithTag("MainCamera")->setRotation(tilt);
+        const PixelImage img = frame();
+        for (auto [x, y] : {std::pair{0, 0}, {1279, 0}, {0, 719}, {1279, 719}}) EXPECT_EQ(at(img, x, y), kWhite);
+    }
+}
+
 TEST_F(WindowTest, LinesMeshesParticlesAndTheHurtFlash) {
     Object& line = scene().create("line");
     auto& l = line.add<LineDrawer>();
@@ -218,13 +277,15 @@ TEST_F(WindowTest, UserInterfaceDrawsImagesFillsButtonsAndLabels) {
     b.image = {"white"};
 
     PixelImage img = frame();
-    // Two 20-pixel glyphs centred in x 0..200, y 42..58: ink at x 80..96 and 100..116.
-    EXPECT_EQ(at(img, 88, 50), kGreen);
-    EXPECT_EQ(at(img, 108, 50), kGreen);
-    EXPECT_EQ(at(img, 98, 50), kBlack);
-    EXPECT_EQ(at(img, 118, 50), kBlack);
-    EXPECT_EQ(at(img, 88, 60), kBlack);
-    EXPECT_EQ(at(img, 78, 50), kBlack);
+    // Font size 16 is 6.4 target pixels: 2 target pixels a font pixel. Two glyphs of 10 target
+    // pixels centred in the label's 0..80 x 12..28: ink at x 30..38 and 40..48, y 16..24; in
+    // window pixels x 75..95 and 100..120, y 40..60.
+    EXPECT_EQ(at(img, 85, 50), kGreen);
+    EXPECT_EQ(at(img, 110, 50), kGreen);
+    EXPECT_EQ(at(img, 97, 50), kBlack);
+    EXPECT_EQ(at(img, 123, 50), kBlack);
+    EXPECT_EQ(at(img, 85, 63), kBlack);
+    EXPECT_EQ(at(img, 71, 50), kBlack);
     // A quarter of the bar from the left: x 540..590.
     EXPECT_EQ(at(img, 560, 620), kRed);
     EXPECT_EQ(at(img, 600, 620), kBlack);
@@ -248,6 +309,42 @@ TEST_F(WindowTest, AdPanelCoversTheGameWhileAnAdShows) {
     EXPECT_EQ(at(img, static_cast<int>(skip.x), static_cast<int>(skip.y)), 0xD94D40FFu);
     EXPECT_NE(at(img, 640, 360), kWhite);  // the game shows dimmed behind the panel
     EXPECT_FALSE(ads.showing().empty());
+}
+
+// The last frame is the window's picture at its size: the world across the whole target, bars
+// outside it, and the interface where canvasInWindow() says the canvas is.
+TEST_F(WindowTest, TheLastFrameIsTheWindowsPictureAtAnySize) {
+    Object& sky = sprite("sky", {10, 5}, "white");
+    sky.get<SpriteDrawer>()->unitsPerPixel = 30;
+    Object& marker = scene().create("marker");
+    auto& rect = marker.add<UiRect>();
+    rect.anchor = {0, 0.5f};
+    rect.offset = {50, 0};
+    rect.size = {60, 60};
+    marker.add<Image>().color = {1, 0, 0, 1};
+    struct Case {
+        int w, h;
+        bool barsAbove, worldBesideTheCanvas;
+    };
+    for (const Case& c :
+         {Case{1000, 700, true, false}, Case{2400, 1080, false, true}, Case{1920, 1080, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        ASSERT_TRUE(window.open({"", c.w, c.h}, game.log)) << game.log.history();
+        const PixelImage img = frame();
+        ASSERT_EQ(img.width, c.w);
+        ASSERT_EQ(img.height, c.h);
+        const Rect canvas = window.canvasInWindow();
+        auto pixelOf = [&](Vec2 canvasPoint) {
+            return at(img, static_cast<int>(canvas.x + canvasPoint.x * canvas.w / kCanvasWidth),
+                      static_cast<int>(canvas.y + canvasPoint.y * canvas.h / kCanvasHeight));
+        };
+        EXPECT_EQ(pixelOf({50, 360}), kRed);
+        EXPECT_EQ(pixelOf({100, 360}), kWhite);
+        EXPECT_EQ(pixelOf({10, 360}), kWhite);
+        EXPECT_EQ(at(img, c.w / 2, 2), c.barsAbove ? kBlack : kWhite);
+        EXPECT_EQ(at(img, 2, c.h / 2), kWhite) << "the world reaches the window's sides";
+        EXPECT_EQ(canvas.x > 100, c.worldBesideTheCanvas);
+    }
 }
 
 TEST_F(WindowTest, ScreenshotWritesTheLastFrameAsPngAndRepeatsExactly) {

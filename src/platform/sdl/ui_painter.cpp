@@ -27,6 +27,17 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 
 }  // namespace
 
+Rect CanvasGrid::place(const Rect& canvas) const {
+    const Vec2 from = targetPixel({canvas.x, canvas.y}), to = targetPixel({canvas.x + canvas.w, canvas.y + canvas.h});
+    const float k = static_cast<float>(scale);
+    return {from.x * k, from.y * k, (to.x - from.x) * k, (to.y - from.y) * k};
+}
+
+Vec2 CanvasGrid::targetPixel(Vec2 canvas) const {
+    return {std::round(canvas.x * kTargetPerCanvas) + static_cast<float>(left),
+            std::round(canvas.y * kTargetPerCanvas)};
+}
+
 bool UiPainter::isControl(const Button& button) {
     return button.name == "left" || button.name == "right" || button.name == "jump" || button.name == "shock";
 }
@@ -34,7 +45,8 @@ bool UiPainter::isControl(const Button& button) {
 void UiPainter::fill(const Rect& r, Color c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
-    const SDL_FRect rect{r.x, r.y, r.w, r.h};
+    const Rect placed = grid_.place(r);
+    const SDL_FRect rect{placed.x, placed.y, placed.w, placed.h};
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
@@ -42,8 +54,10 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
                      Color outline) {
     const AssetLibrary* assets = textures_.assets();
     const int lineHeight = assets && assets->lineHeight() > 0 ? assets->lineHeight() : kFallbackLineHeight;
-    const float scale = std::max(1.0f, std::round(fontSize / static_cast<float>(lineHeight)));
+    // Target pixels per font pixel.
+    const float scale = std::max(1.0f, std::round(fontSize * kTargetPerCanvas / static_cast<float>(lineHeight)));
     const float gap = std::ceil(static_cast<float>(lineHeight) / 2.0f) * scale;
+    const float k = static_cast<float>(grid_.scale);
 
     auto glyphOf = [&](char ch, const PixelImage** image) {
         SDL_Texture* t = textures_.glyph(ch, image);
@@ -55,20 +69,24 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
         glyphOf(ch, &image);
         return image ? static_cast<float>(image->width) * scale : gap;
     };
+    // At whole target pixels `x`, `y`.
     auto drawLine = [&](std::string_view line, float x, float y, Color color) {
         for (char ch : line) {
             const PixelImage* image = nullptr;
             if (SDL_Texture* t = glyphOf(ch, &image)) {
                 SDL_SetTextureColorMod(t, channel(color.r), channel(color.g), channel(color.b));
                 SDL_SetTextureAlphaMod(t, channel(color.a));
-                const SDL_FRect dst{x, y, static_cast<float>(image->width) * scale,
-                                    static_cast<float>(image->height) * scale};
+                const SDL_FRect dst{x * k, y * k, static_cast<float>(image->width) * scale * k,
+                                    static_cast<float>(image->height) * scale * k};
                 SDL_RenderCopyF(renderer_, t, nullptr, &dst);
             }
             x += advance(ch);
         }
     };
 
+    // The rectangle in target pixels, not yet rounded.
+    const Rect box{r.x * kTargetPerCanvas + static_cast<float>(grid_.left), r.y * kTargetPerCanvas,
+                   r.w * kTargetPerCanvas, r.h * kTargetPerCanvas};
     std::vector<std::string_view> lines;
     for (std::size_t start = 0;;) {
         const std::size_t end = str.find('\n', start);
@@ -76,15 +94,15 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    float y = std::round(r.y + r.h / 2 - static_cast<float>(lines.size() * lineHeight) * scale / 2);
+    float y = std::round(box.y + box.h / 2 - static_cast<float>(lines.size() * lineHeight) * scale / 2);
     for (std::string_view line : lines) {
         float width = 0;
         for (char ch : line) width += advance(ch);
-        float x = r.x;
+        float x = box.x;
         if (align == TextLabel::Align::Center)
-            x = r.x + (r.w - width) / 2;
+            x = box.x + (box.w - width) / 2;
         else if (align == TextLabel::Align::Right)
-            x = r.x + r.w - width;
+            x = box.x + box.w - width;
         x = std::round(x);
         if (outline.a > 0)
             for (int dy = -1; dy <= 1; ++dy)
@@ -96,7 +114,8 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
     }
 }
 
-void UiPainter::paint(const Scene& scene, float controlsAlpha) {
+void UiPainter::paint(const Scene& scene, float controlsAlpha, const CanvasGrid& grid) {
+    grid_ = grid;
     struct Item {
         int order;
         const Object* object;
@@ -139,7 +158,8 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha) {
                 SDL_SetTextureAlphaMod(t, channel(colour.a));
                 const SDL_Rect src{0, 0, static_cast<int>(std::lround(static_cast<float>(pixels->width) * share)),
                                    pixels->height};
-                const SDL_FRect dst{shown.x, shown.y, shown.w, shown.h};
+                const Rect placed = grid_.place(shown);
+                const SDL_FRect dst{placed.x, placed.y, placed.w, placed.h};
                 SDL_RenderCopyF(renderer_, t, &src, &dst);
             }
         }
@@ -148,7 +168,8 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha) {
     }
 }
 
-void UiPainter::paintAdPanel(const AdPanel& panel) {
+void UiPainter::paintAdPanel(const AdPanel& panel, const CanvasGrid& grid) {
+    grid_ = grid;
     fill({0, 0, kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.8f});
     const Rect box = AdPanel::panelRect();
     fill(box, {0.14f, 0.16f, 0.24f, 1});

@@ -13,7 +13,19 @@ class AdPanel;
 class Scene;
 class TextureCache;
 
-// Draws the user interface of a scene on top of the world, in canvas pixels: every active
+// Where the canvas lies in the picture the interface is drawn into: `left` target pixels from
+// its left edge, each target pixel `scale` pixels of the picture.
+struct CanvasGrid {
+    int left = 0;
+    int scale = 1;
+    // A canvas rectangle with its edges on whole target pixels, in the picture's pixels.
+    Rect place(const Rect& canvas) const;
+    // A canvas point to whole target pixels.
+    Vec2 targetPixel(Vec2 canvas) const;
+};
+
+// Draws the user interface of a scene on top of the world, laid out in canvas pixels and drawn
+// on the target's pixel grid (docs/rendering.md): every active
 // object with a UiRect, by its sorting order and then in creation order, shows its image
 // (a sprite, or a plain colour when it has none, cut by the fill amount from the left), its
 // button picture and its text label.
@@ -32,8 +44,8 @@ public:
     UiPainter(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
 
     // `controlsAlpha` fades the run, jump and shock buttons while a gamepad is in use.
-    void paint(const Scene& scene, float controlsAlpha);
-    void paintAdPanel(const AdPanel& panel);
+    void paint(const Scene& scene, float controlsAlpha, const CanvasGrid& grid);
+    void paintAdPanel(const AdPanel& panel, const CanvasGrid& grid);
 
     // The buttons a gamepad stands in for.
     static bool isControl(const Button& button);
@@ -45,6 +57,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
+    CanvasGrid grid_;
 };
 
 }  // namespace sr

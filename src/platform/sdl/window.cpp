@@ -15,6 +15,7 @@
 #include "platform/input_router.h"
 #include "platform/local/ad_panel.h"
 #include "platform/log.h"
+#include "platform/sdl/pixel_stage.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/sdl/ui_painter.h"
 #include "platform/sdl/world_painter.h"
@@ -68,7 +69,7 @@ struct Window::Impl {
     Log* log = nullptr;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* canvas = nullptr;
+    std::unique_ptr<PixelStage> stage;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<WorldPainter> world;
     std::unique_ptr<UiPainter> ui;
@@ -82,8 +83,8 @@ struct Window::Impl {
 
     ~Impl() {
         textures.reset();
+        stage.reset();
         for (SDL_GameController* p : pads) SDL_GameControllerClose(p);
-        if (canvas) SDL_DestroyTexture(canvas);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) {
             SDL_DestroyWindow(window);
@@ -233,23 +234,23 @@ bool Window::open(const WindowConfig& config, Log& log) {
     w.renderer = SDL_CreateRenderer(w.window, -1,
                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (w.renderer)
-        w.canvas = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
-                                     kCanvasHeight);
-    if (!w.canvas) {
+    int outW = 0, outH = 0;
+    if (w.renderer) {
+        w.stage = std::make_unique<PixelStage>(w.renderer, log);
+        SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
+    }
+    if (!w.stage || !w.stage->prepare(outW, outH, 0)) {
         log.error(std::string("cannot draw into the window: ") + SDL_GetError());
         impl_ = std::make_unique<Impl>();
         return false;
     }
-    SDL_SetTextureScaleMode(w.canvas, SDL_ScaleModeNearest);
     w.textures = std::make_unique<TextureCache>(w.renderer, log);
     w.world = std::make_unique<WorldPainter>(w.renderer, *w.textures);
-    w.world->setViewHeight(config.viewHeight);
     w.ui = std::make_unique<UiPainter>(w.renderer, *w.textures);
     return true;
 }
 
-bool Window::isOpen() const { return impl_->canvas != nullptr; }
+bool Window::isOpen() const { return impl_->stage != nullptr; }
 
 void Window::showAdsOf(LocalAds& ads) { impl_->adPanel = std::make_unique<AdPanel>(ads); }
 
@@ -273,21 +274,17 @@ void Window::draw(Game& game, const AssetLibrary& assets) {
         w.controlsAlpha < target ? std::min(target, w.controlsAlpha + step) : std::max(target, w.controlsAlpha - step);
 
     w.textures->use(assets);
-    SDL_SetRenderTarget(w.renderer, w.canvas);
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
-    w.world->paint(game.scene(), game.time().delta());
-    w.ui->paint(game.scene(), w.controlsAlpha);
-    if (w.adOpen()) w.ui->paintAdPanel(*w.adPanel);
-
-    SDL_SetRenderTarget(w.renderer, nullptr);
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
-    const Rect fit = fitCanvas(outW, outH);
-    const SDL_FRect dst{fit.x, fit.y, fit.w, fit.h};
-    SDL_RenderCopyF(w.renderer, w.canvas, nullptr, &dst);
+    w.world->aim(game.scene());
+    if (!w.stage->prepare(outW, outH, w.world->tilt())) return;
+    w.stage->targetWorld();
+    w.world->paint(game.scene(), game.time().delta(), w.stage->worldWidth(), w.stage->worldHeight());
+    w.stage->upscaleWorld(w.world->shift(), w.world->tilt());
+    const CanvasGrid grid{(w.stage->fit().width - kNarrowestTargetWidth) / 2, w.stage->scale()};
+    w.ui->paint(game.scene(), w.controlsAlpha, grid);
+    if (w.adOpen()) w.ui->paintAdPanel(*w.adPanel, grid);
+    w.stage->show(nullptr);
     SDL_RenderPresent(w.renderer);
     w.drawn = true;
 }
@@ -296,16 +293,20 @@ PixelImage Window::lastFrame() const {
     const Impl& w = *impl_;
     PixelImage image;
     if (!w.drawn) return image;
-    image.width = kCanvasWidth;
-    image.height = kCanvasHeight;
-    image.pixels.resize(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight);
-    SDL_SetRenderTarget(w.renderer, w.canvas);
-    if (SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, image.pixels.data(), kCanvasWidth * 4) !=
-        0) {
-        w.log->error(std::string("cannot read the last frame: ") + SDL_GetError());
-        image = {};
+    const int outW = w.stage->outputWidth(), outH = w.stage->outputHeight();
+    // The last step again, into a picture that can be read back.
+    SDL_Texture* shown = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+    if (shown) {
+        w.stage->show(shown);
+        image.width = outW;
+        image.height = outH;
+        image.pixels.resize(static_cast<std::size_t>(outW) * static_cast<std::size_t>(outH));
+        if (SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, image.pixels.data(), outW * 4) != 0)
+            image = {};
+        SDL_SetRenderTarget(w.renderer, nullptr);
+        SDL_DestroyTexture(shown);
     }
-    SDL_SetRenderTarget(w.renderer, nullptr);
+    if (image.pixels.empty()) w.log->error(std::string("cannot read the last frame: ") + SDL_GetError());
     return image;
 }
 

@@ -18,8 +18,6 @@ struct WindowConfig {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    // World units the camera shows from the bottom of the canvas to the top.
-    float viewHeight = 18;
 };
 
 // The game's window: events in, pictures out. The app shell drives it once a display frame:
@@ -40,8 +38,9 @@ struct WindowConfig {
 //
 // pollEvents() starts the frame of game.input() (Input::beginFrame), feeds it the keyboard,
 // and turns keys, fingers, the mouse and gamepads into presses and releases of the scene's
-// on-screen buttons (docs/input.md); F11 toggles fullscreen. Button handlers run inside it. draw() paints the world, the user interface and the ad panel onto
-// a 1280 x 720 canvas and shows it letterboxed in the window with crisp pixels.
+// on-screen buttons (docs/input.md); F11 toggles fullscreen. Button handlers run inside it. draw() paints the world into a low-resolution target,
+// scales it up to the window and paints the user interface and the ad panel over it on the
+// same pixel grid (pixel_stage.h, docs/rendering.md).
 // Never opened in headless runs.
 class Window {
 public:
@@ -61,7 +60,8 @@ public:
     // The local ad service shows its ads on a panel of this window (see ad_panel.h).
     void showAdsOf(LocalAds& ads);
 
-    // The last drawn canvas, 1280 x 720; empty before the first draw.
+    // The last drawn picture as the player saw it, the size of the window's drawing area
+    // (1280 x 720 for the default window); empty before the first draw.
     PixelImage lastFrame() const;
     // Writes lastFrame() as PNG; false (logged) when it could not.
     bool screenshot(const std::filesystem::path& file) const;

@@ -25,18 +25,36 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 
 bool drawable(const Object& o) { return !o.destroyPending() && o.activeInHierarchy(); }
 
-// Wholly off the canvas, for a shape about `centre` that reaches no further than `reach`.
-bool offCanvas(Vec2 centre, float reach) {
-    return centre.x + reach < 0 || centre.x - reach > kCanvasWidth || centre.y + reach < 0 ||
-           centre.y - reach > kCanvasHeight;
+constexpr float kPerUnit = kTargetPixelsPerUnit;
+
+// A rectangle with its edges rounded to whole pixels, at least one pixel each way.
+SDL_Rect wholeRect(float x, float y, float w, float h) {
+    const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
+    return {left, top, std::max(1, static_cast<int>(std::lround(x + w)) - left),
+            std::max(1, static_cast<int>(std::lround(y + h)) - top)};
 }
 
 }  // namespace
 
-Vec2 WorldPainter::toCanvas(Vec2 world) const {
-    const float perUnit = kCanvasHeight / viewHeight_;
-    const Vec2 v = rotated(world - camera_, -cameraRotation_);
-    return {kCanvasWidth / 2.0f + v.x * perUnit, kCanvasHeight / 2.0f - v.y * perUnit};
+void WorldPainter::aim(const Scene& scene) {
+    Vec2 camera;
+    cameraRotation_ = 0;
+    if (const Object* cam = scene.findWithTag("MainCamera")) {
+        camera = cam->drawnPosition();
+        cameraRotation_ = cam->drawnRotation();
+    }
+    const Vec2 exact = camera * kPerUnit;
+    cameraPixel_ = {std::round(exact.x), std::round(exact.y)};
+    shift_ = {cameraPixel_.x - exact.x, exact.y - cameraPixel_.y};
+}
+
+Vec2 WorldPainter::toTarget(Vec2 world) const {
+    const Vec2 v = world * kPerUnit - cameraPixel_;
+    return {middle_.x + v.x, middle_.y - v.y};
+}
+
+bool WorldPainter::outside(Vec2 centre, float reach) const {
+    return centre.x + reach < 0 || centre.x - reach > size_.x || centre.y + reach < 0 || centre.y - reach > size_.y;
 }
 
 void WorldPainter::takeTriggers(float scaledDelta) {
@@ -120,12 +138,12 @@ const std::vector<WorldPainter::Item>& WorldPainter::drawingOrder(const Scene& s
     return items_;
 }
 
-void WorldPainter::drawSprite(SpriteDrawer& s, float perUnit) {
+void WorldPainter::drawSprite(SpriteDrawer& s) {
     const Object& o = s.object();
     if (!s.visible || s.sprite.empty()) return;
     const Vec3 scale = o.lossyScale();
     // The world turns counterclockwise; SDL turns clockwise on a y-down screen.
-    const float angle = -(o.drawnRotation() - cameraRotation_);
+    const float angle = -o.drawnRotation();
     const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     // Unturned, a flipped sprite is a plain copy of its mirrored texture.
     const bool turned = angle != 0;
@@ -133,25 +151,42 @@ void WorldPainter::drawSprite(SpriteDrawer& s, float perUnit) {
     SDL_Texture* texture =
         textures_.sprite(s.sprite.name, &image, turned ? TextureCache::None : static_cast<TextureCache::Mirror>(flip));
     if (!texture) return;
-    const float w = static_cast<float>(image->width) * s.unitsPerPixel * std::fabs(scale.x) * perUnit;
-    const float h = static_cast<float>(image->height) * s.unitsPerPixel * std::fabs(scale.y) * perUnit;
+    const float w = static_cast<float>(image->width) * s.unitsPerPixel * std::fabs(scale.x) * kPerUnit;
+    const float h = static_cast<float>(image->height) * s.unitsPerPixel * std::fabs(scale.y) * kPerUnit;
     const bool tiled = s.tileArea.x > 0 && s.tileArea.y > 0;
-    const float areaW = tiled ? s.tileArea.x * std::fabs(scale.x) * perUnit : w;
-    const float areaH = tiled ? s.tileArea.y * std::fabs(scale.y) * perUnit : h;
-    const Vec2 at = toCanvas(o.drawnPosition());
-    if (offCanvas(at, areaW + areaH)) return;
+    const float areaW = tiled ? s.tileArea.x * std::fabs(scale.x) * kPerUnit : w;
+    const float areaH = tiled ? s.tileArea.y * std::fabs(scale.y) * kPerUnit : h;
+    const Vec2 at = toTarget(o.drawnPosition());
+    if (outside(at, areaW + areaH)) return;
     const SDL_Color tint = sdlColor(flashing(o) ? times(s.tint, kFlashTint) : s.tint);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    auto copy = [&](const SDL_Rect* src, const SDL_FRect& dst) {
-        if (!turned) {
-            SDL_RenderCopyF(renderer_, texture, src, &dst);
-            return;
-        }
-        SDL_RenderCopyExF(renderer_, texture, src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // The part of the sprite a tile `tw` x `th` pixels shows: all of it but for a cut last tile.
+    auto cut = [&](float tw, float th) {
+        return SDL_Rect{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(image->width) * tw / w))),
+                        std::max(1, static_cast<int>(std::lround(static_cast<float>(image->height) * th / h)))};
     };
-    if (!tiled) {
-        copy(nullptr, {at.x - w / 2, at.y - h / 2, w, h});
+    if (!turned) {
+        // Each tile's edges are rounded to whole pixels, the edge two tiles share the same way
+        // for both, so they meet without a gap or an overlap.
+        const float left = at.x - areaW / 2, top = at.y - areaH / 2;
+        auto edge = [](float from, int index, float step, float end) {
+            return static_cast<int>(std::lround(from + std::min(static_cast<float>(index) * step, end)));
+        };
+        for (int row = 0; static_cast<float>(row) * h < areaH - 0.01f; ++row)
+            for (int col = 0; static_cast<float>(col) * w < areaW - 0.01f; ++col) {
+                const float tw = std::min(w, areaW - static_cast<float>(col) * w),
+                            th = std::min(h, areaH - static_cast<float>(row) * h);
+                const int x0 = edge(left, col, w, areaW), x1 = std::max(x0 + 1, edge(left, col + 1, w, areaW));
+                const int y0 = edge(top, row, h, areaH), y1 = std::max(y0 + 1, edge(top, row + 1, h, areaH));
+                if (x1 < 0 || y1 < 0 || static_cast<float>(x0) > size_.x || static_cast<float>(y0) > size_.y) continue;
+                const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+                SDL_Rect src = cut(tw, th);
+                // A cut tile keeps its top-left part: in a mirrored texture that lies on the far side.
+                if (flip & SDL_FLIP_HORIZONTAL) src.x = image->width - src.w;
+                if (flip & SDL_FLIP_VERTICAL) src.y = image->height - src.h;
+                SDL_RenderCopy(renderer_, texture, &src, &dst);
+            }
         return;
     }
     // Each tile turns about the area's centre, so a turned area stays one piece.
@@ -162,28 +197,19 @@ void WorldPainter::drawSprite(SpriteDrawer& s, float perUnit) {
             const float tw = std::min(w, areaW - left), th = std::min(h, areaH - top);
             const float dx = left + tw / 2 - areaW / 2, dy = top + th / 2 - areaH / 2;
             const Vec2 centre{at.x + dx * cosA - dy * sinA, at.y + dx * sinA + dy * cosA};
-            if (offCanvas(centre, (tw + th) / 2)) continue;
-            SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(image->width) * tw / w))),
-                         std::max(1, static_cast<int>(std::lround(static_cast<float>(image->height) * th / h)))};
-            // A cut tile keeps its top-left part: in a mirrored texture that lies on the far side.
-            if (!turned && (flip & SDL_FLIP_HORIZONTAL)) src.x = image->width - src.w;
-            if (!turned && (flip & SDL_FLIP_VERTICAL)) src.y = image->height - src.h;
-            copy(&src, {centre.x - tw / 2, centre.y - th / 2, tw, th});
+            if (outside(centre, (tw + th) / 2)) continue;
+            const SDL_Rect src = cut(tw, th);
+            const SDL_FRect dst{std::round(centre.x - tw / 2), std::round(centre.y - th / 2), tw, th};
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
 }
 
-void WorldPainter::paint(Scene& scene, float scaledDelta) {
+void WorldPainter::paint(Scene& scene, float scaledDelta, int width, int height) {
     const std::vector<Item>& items = drawingOrder(scene);
     takeTriggers(scaledDelta);
     std::erase_if(emitters_, [](const Emitter& e) { return !e.system; });
-
-    camera_ = {};
-    cameraRotation_ = 0;
-    if (const Object* cam = scene.findWithTag("MainCamera")) {
-        camera_ = cam->drawnPosition();
-        cameraRotation_ = cam->drawnRotation();
-    }
-    const float perUnit = kCanvasHeight / viewHeight_;
+    size_ = {static_cast<float>(width), static_cast<float>(height)};
+    middle_ = {static_cast<float>(width / 2), static_cast<float>(height / 2)};
 
     auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color colour) {
         const SDL_Vertex v[4] = {{{a.x, a.y}, colour, {0, 0}},
@@ -193,19 +219,18 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
         const int order[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
     };
-    auto canvas = [&](Vec2 world) { return toCanvas(world); };
 
     for (const Item& item : items) {
         const Object& o = item.component->object();
         if (item.component->removalPending() || !drawable(o)) continue;
         if (item.kind == Kind::Triggers) continue;
         if (item.kind == Kind::Sprite) {
-            drawSprite(*static_cast<SpriteDrawer*>(item.component), perUnit);
+            drawSprite(*static_cast<SpriteDrawer*>(item.component));
         } else if (item.kind == Kind::Line) {
             const auto* l = static_cast<LineDrawer*>(item.component);
-            const float half = l->width * perUnit / 2;
+            const float half = l->width * kPerUnit / 2;
             for (std::size_t i = 1; i < l->points.size(); ++i) {
-                const Vec2 a = canvas(l->points[i - 1].xy()), b = canvas(l->points[i].xy());
+                const Vec2 a = toTarget(l->points[i - 1].xy()), b = toTarget(l->points[i].xy());
                 const Vec2 d = b - a;
                 const float len = d.length();
                 if (len <= 0) continue;
@@ -222,7 +247,7 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
             const Vec2 place = o.drawnPosition();
             const float turn = o.drawnRotation();
             for (Vec2 v : mesh->vertices) {
-                const Vec2 at = canvas(place + rotated({v.x * scale.x, v.y * scale.y}, turn));
+                const Vec2 at = toTarget(place + rotated({v.x * scale.x, v.y * scale.y}, turn));
                 vertices.push_back({{at.x, at.y}, colour, {0, 0}});
             }
             const int count = static_cast<int>(vertices.size());
@@ -248,18 +273,19 @@ void WorldPainter::paint(Scene& scene, float scaledDelta) {
                 Color c = p->color;
                 c.a *= 1 - life;
                 const float size = p->endSize > 0 ? p->size + (p->endSize - p->size) * life : p->size;
-                const float half = size * perUnit / 2;
-                const Vec2 at = canvas(particle.position);
+                const float half = size * kPerUnit / 2;
+                const Vec2 at = toTarget(particle.position);
+                const SDL_Rect dst = wholeRect(at.x - half, at.y - half, 2 * half, 2 * half);
                 if (!puff) {
-                    quad({at.x - half, at.y - half}, {at.x + half, at.y - half}, {at.x + half, at.y + half},
-                         {at.x - half, at.y + half}, sdlColor(c));
+                    const float l = static_cast<float>(dst.x), t = static_cast<float>(dst.y),
+                                r = static_cast<float>(dst.x + dst.w), b = static_cast<float>(dst.y + dst.h);
+                    quad({l, t}, {r, t}, {r, b}, {l, b}, sdlColor(c));
                     continue;
                 }
                 const SDL_Color tint = sdlColor(c);
                 SDL_SetTextureColorMod(puff, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(puff, tint.a);
-                const SDL_FRect dst{at.x - half, at.y - half, 2 * half, 2 * half};
-                SDL_RenderCopyF(renderer_, puff, nullptr, &dst);
+                SDL_RenderCopy(renderer_, puff, nullptr, &dst);
             }
         }
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/math.h"
 #include "platform/random.h"
 #include "platform/ref.h"
@@ -17,22 +18,33 @@ class SpriteDrawer;
 class Scene;
 class TextureCache;
 
-// Draws the world of a scene onto the canvas through the camera: the object tagged
-// "MainCamera" gives the view's centre and rotation, and the view is `viewHeight` world units
-// tall. Sprite drawers, line drawers, mesh renderers and particle systems of active objects
+// Draws the world of a scene into the low-resolution target, kTargetPixelsPerUnit target pixels a
+// world unit, unturned: the object tagged "MainCamera" gives the view's centre, which lands on
+// the target's middle pixel, and its tilt, which the window applies when it scales the target
+// up. Sprites and tiles land on whole target pixels; the camera moves by whole pixels too, and
+// the share of a pixel it is past them is left for the window to shift the picture by.
+// Sprite drawers, line drawers, mesh renderers and particle systems of active objects
 // are drawn by sorting order, then in creation order. Particles and the "hurt" flash of an
 // animation controller move on with the scaled frame time, so they stand still while paused.
 class WorldPainter {
 public:
-    static constexpr float kDefaultViewHeight = 18;
+    // World units from the bottom of the view to its top.
+    static constexpr float kDefaultViewHeight = static_cast<float>(kTargetHeight) / kTargetPixelsPerUnit;
     static constexpr float kFlashSeconds = 0.25f;
 
     WorldPainter(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
 
-    void setViewHeight(float units) { viewHeight_ = units; }
-    float viewHeight() const { return viewHeight_; }
+    // Reads the camera of the scene: call before tilt(), shift() and paint().
+    void aim(const Scene& scene);
+    // The camera's tilt, in degrees counterclockwise.
+    float tilt() const { return cameraRotation_; }
+    // How far the picture must move, in target pixels (y down), for the camera's share of a
+    // pixel: each component within half a pixel.
+    Vec2 shift() const { return shift_; }
 
-    void paint(Scene& scene, float scaledDelta);
+    // Draws into the current render target, `width` x `height` target pixels with the camera
+    // at its middle.
+    void paint(Scene& scene, float scaledDelta, int width, int height);
 
 private:
     struct Particle {
@@ -64,17 +76,21 @@ private:
     // The scene's drawables in drawing order, sorted again only when one came or went or an
     // order changed.
     const std::vector<Item>& drawingOrder(const Scene& scene);
-    void drawSprite(SpriteDrawer& sprite, float perUnit);
+    void drawSprite(SpriteDrawer& sprite);
     void moveParticles(ParticleSystem& system, float scaledDelta);
     bool flashing(const Object& object) const;
-    // Where a world point lands on the canvas through the current camera.
-    Vec2 toCanvas(Vec2 world) const;
+    // Where a world point lands in the target through the current camera.
+    Vec2 toTarget(Vec2 world) const;
+    // Wholly outside the target, for a shape about `centre` that reaches no further than `reach`.
+    bool outside(Vec2 centre, float reach) const;
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
-    float viewHeight_ = kDefaultViewHeight;
-    Vec2 camera_;
+    Vec2 cameraPixel_;  // the camera in target pixels of the world, whole numbers
+    Vec2 shift_;
     float cameraRotation_ = 0;
+    Vec2 middle_;  // the target's middle pixel
+    Vec2 size_;
     std::vector<Emitter> emitters_;
     std::vector<Flash> flashes_;
     std::vector<Item> items_;
