@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "content/prefabs/glow_effects.h"
 #include "core/saved_keys.h"
 #include "ending/goal_scene.h"
+#include "platform/graphics.h"
 
 namespace sr {
 namespace {
@@ -211,6 +213,36 @@ INSTANTIATE_TEST_SUITE_P(Levels, GoalDeviceStopwatch,
                          ::testing::Values(StopwatchCase{10, "spring"}, StopwatchCase{11, "autumn"},
                                            StopwatchCase{20, "autumn"}, StopwatchCase{21, "winter"}),
                          [](const auto& test) { return "Level" + std::to_string(test.param.scene); });
+
+// The halo and sparkles stand with the device; the touch fires one burst and a flash that
+// grows, fades and is gone after half a second, on both devices.
+TEST(GoalDeviceGlow, StandsWithTheDeviceAndFlashesOnceAsItGoes) {
+    for (bool final : {false, true}) {
+        GoalScene g(5, final);
+        g.game().step();
+        DeviceGlow* glow = nullptr;
+        for (const Object* child : g.device().object().children())
+            if (auto* d = child->get<DeviceGlow>()) glow = d;
+        ASSERT_NE(glow, nullptr);
+        EXPECT_TRUE(glow->halo->visible);
+        EXPECT_TRUE(glow->sparkles->playing);
+        EXPECT_FALSE(glow->flash->visible);
+        EXPECT_EQ(glow->burst->burst, 0);
+        touch(g);
+        g.game().step();
+        EXPECT_FALSE(glow->halo->visible) << "the halo goes with the device";
+        EXPECT_FALSE(glow->sparkles->playing);
+        EXPECT_TRUE(glow->flash->visible);
+        EXPECT_EQ(glow->burst->burst, DeviceGlow::kBurstSparks);
+        const float alpha = glow->flash->tint.a, size = glow->flash->object().localScale().x;
+        g.game().stepSeconds(0.25f);
+        EXPECT_LT(glow->flash->tint.a, alpha);
+        EXPECT_GT(glow->flash->object().localScale().x, size);
+        g.game().stepSeconds(0.3f);
+        EXPECT_FALSE(glow->flash->visible);
+        EXPECT_EQ(glow->burst->burst, DeviceGlow::kBurstSparks) << "one burst; nothing else takes them headless";
+    }
+}
 
 }  // namespace
 }  // namespace sr

@@ -13,6 +13,7 @@ import palette  # noqa: E402
 from pixel import SpriteFile  # noqa: E402
 import backdrops  # noqa: E402
 import bosses  # noqa: E402
+import effects  # noqa: E402
 import enemies  # noqa: E402
 import hacker  # noqa: E402
 import police  # noqa: E402
@@ -29,6 +30,8 @@ GROUPS = [
      bosses.build),
     ("terrain", "Terrain of the three seasons, hazards, the coin, the leaves, the goal device and fireworks.",
      terrain.build),
+    ("effects", "Glows and flashes over the world: the goal device's halo and flash, the shock's glow, a spark.",
+     effects.build),
     ("backdrops", "Two backdrop tiles per season that join without a seam in either order.", backdrops.build),
     ("ui", "The user interface: control buttons, labels, stars, panels, signs, loading screen and main menu.", ui.build),
 ]

@@ -10,6 +10,9 @@ using sprite_names::frames;
 
 // The goal devices, their fireworks and the final level's credits (docs/assets.md).
 inline const Sprite kDevice{"props/device"};
+inline const Sprite kDeviceHalo{"fx/glow/device"};
+inline const Sprite kDeviceFlash{"fx/flash/device"};
+inline const Sprite kSpark{"fx/spark"};
 inline constexpr const char* kRocketColours[] = {"red", "blue", "gold"};
 inline SpriteList rocket(const std::string& colour) { return frames("fx/rocket/" + colour, 10); }
 inline Sprite burst(const std::string& colour) { return {"fx/burst/" + colour}; }

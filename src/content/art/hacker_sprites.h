@@ -22,6 +22,8 @@ inline SpriteList fall() { return sequence("hacker/fall", 2); }
 inline SpriteList attack() { return sequence("hacker/attack", 4); }
 inline SpriteList death() { return sequence("hacker/death", 1); }
 inline SpriteList shock() { return sequence("shock/fly", 4); }
+inline const Sprite kShockGlow{"fx/glow/shock"};
+inline const Sprite kSpark{"fx/spark"};
 inline SpriteList dust() { return sequence("fx/dust", 5); }
 
 inline const Sprite kStarEarned{"ui/star/earned"};

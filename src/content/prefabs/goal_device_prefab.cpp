@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art/ending_art.h"
+#include "content/prefabs/glow_effects.h"
 #include "content/prefabs/ui_pieces.h"
 #include "core/tags.h"
 #include "ending/firework_rocket.h"
@@ -11,6 +12,7 @@
 #include "ending/sonlevelozel.h"
 #include "ending/teknolojikalet_scripti.h"
 #include "platform/audio.h"
+#include "platform/graphics.h"
 #include "platform/physics.h"
 #include "platform/sprite.h"
 
@@ -40,6 +42,60 @@ struct RocketPlace {
 };
 constexpr RocketPlace kRockets[] = {{-4, 4.5f, true}, {-2, 5, false}, {0, 6, true}, {2, 5, false}, {4, 4.5f, true}};
 constexpr float kRocketRise = 70 * FireworkRocket::kRisePerFrame;
+
+constexpr int kHaloOrder = 0;  // behind the device and the hacker, over the terrain
+constexpr int kSparkleOrder = 0;  // they rise from behind the device
+constexpr Color kSparkleColour{1, 0.9f, 0.35f, 1};
+constexpr Color kBurstColour{1, 0.95f, 0.6f, 1};
+
+Object& effectPiece(Scene& scene, Object& device, const char* name) {
+    Object& o = scene.create(name, &device);
+    o.setLocalPosition({0, 0, 0});
+    return o;
+}
+
+ParticleSystem& sparks(Object& o, Color colour, float speed, float life, float size) {
+    auto& p = o.add<ParticleSystem>();
+    p.sprite = ending_art::kSpark;
+    p.color = colour;
+    p.speed = speed;
+    p.particleLife = life;
+    p.size = size;
+    p.endSize = size / 2;
+    p.sortingOrder = kSparkleOrder;
+    return p;
+}
+
+// A breathing halo and slow sparkles while the device stands; a flash and a burst of sparks as
+// it goes. Children of the device, with no body: they follow it and touch nothing.
+void addGlow(Scene& scene, Object& device) {
+    auto& glow = effectPiece(scene, device, "glow").add<DeviceGlow>();
+    glow.device = device.get<GoalDevice>();
+
+    Object& halo = effectPiece(scene, device, "halo");
+    auto& haloPicture = halo.add<SpriteDrawer>();
+    haloPicture.sprite = ending_art::kDeviceHalo;
+    haloPicture.sortingOrder = kHaloOrder;
+    auto& pulse = halo.add<GlowPulse>();
+    pulse.low = 0.55f;
+    pulse.period = 1.6f;
+    glow.halo = haloPicture;
+
+    ParticleSystem& sparkles = sparks(effectPiece(scene, device, "sparkles"), kSparkleColour, 2.2f, 1.2f, 0.375f);
+    sparkles.rate = 14;
+    glow.sparkles = sparkles;
+    ParticleSystem& burst = sparks(effectPiece(scene, device, "burst"), kBurstColour, 7, 0.7f, 0.375f);
+    burst.playing = false;
+    burst.sortingOrder = kRocketOrder;
+    glow.burst = burst;
+
+    Object& flash = effectPiece(scene, device, "flash");
+    auto& flashPicture = flash.add<SpriteDrawer>();
+    flashPicture.sprite = ending_art::kDeviceFlash;
+    flashPicture.sortingOrder = kRocketOrder;
+    flashPicture.visible = false;
+    glow.flash = flashPicture;
+}
 
 Object& deviceObject(Scene& scene, Vec3 position) {
     Object& o = scene.create("teknolojik_alet");
@@ -163,12 +219,14 @@ void wireParts(Device& device, Scene& scene, Vec3 position, const std::string& t
 
 teknolojikalet_scripti& buildGoalDevice(Scene& scene, Vec3 position) {
     auto& device = deviceObject(scene, position).add<teknolojikalet_scripti>();
+    addGlow(scene, device.object());
     wireParts(device, scene, position, "LEVEL COMPLETE");
     return device;
 }
 
 sonlevelozel& buildFinalDevice(Scene& scene, Vec3 position) {
     auto& device = deviceObject(scene, position).add<sonlevelozel>();
+    addGlow(scene, device.object());
     wireParts(device, scene, position, "THE END");
     Image& sky = ui::picture(scene, "siyaharkplan", nullptr, {kCentre, {}, {1280, 720}, kCreditsBackdropOrder},
                              ending_art::kCreditsBackdrop);
