@@ -89,8 +89,8 @@ TEST(HazardPrefabs, TheSandboxHazardsComeFromTheLevelFile) {
         std::string_view tag;
         Vec3 first, second;
     };
-    for (const MoverCase& c : {MoverCase{"platform", tags::hareketli_yer, {110, 5}, {120, 5}},
-                               MoverCase{"lift", tags::yahareketliyer, {125, 3}, {125, 10}},
+    for (const MoverCase& c : {MoverCase{"platform", tags::hareketli_yer, {110, 4.5f}, {120, 4.5f}},
+                               MoverCase{"lift", tags::yahareketliyer, {125, 3}, {125, 4.6f}},
                                MoverCase{"saw", tags::dusman_obje, {132, 4}, {138, 4}},
                                MoverCase{"snowball", tags::dusman_obje, {140, 2.6f}, {156, 2.6f}}}) {
         SCOPED_TRACE(c.name);
@@ -147,9 +147,9 @@ TEST(HazardPrefabs, AMoverMayRestAgainstSolidTerrainButNotOverlapItAnywhereOnIts
     // Lifts stop 0.35 short of their lower waypoint: this one comes to rest on the ground's
     // top, the next 0.1 into it.
     m.rect("ground 1", "yer", 0, 0, 4, 1);
-    m.mover("resting lift", "yukariassahareketliyer", {2, 4.975f}, {2, 1.025f}, {2, 6});
+    m.mover("resting lift", "yukariassahareketliyer", {2, 4.5f}, {2, 1.025f}, {2, 4.8f});
     const int sunk = m.rect("ground 2", "yer", 5, 0, 4, 1);
-    const int sinking = m.mover("sinking lift", "yukariassahareketliyer", {7, 4.875f}, {7, 0.925f}, {7, 6});
+    const int sinking = m.mover("sinking lift", "yukariassahareketliyer", {7, 4.475f}, {7, 0.925f}, {7, 4.8f});
     // A platform level with the ground, turning flush against its side.
     m.rect("ground 3", "yer", 10, 0, 4, 1);
     m.mover("side platform", "hareketliyer", {15.6f, 0.625f}, {15.2f, 0.625f}, {20, 0.625f});
@@ -157,7 +157,7 @@ TEST(HazardPrefabs, AMoverMayRestAgainstSolidTerrainButNotOverlapItAnywhereOnIts
     const int stone = m.rect("stone", "tas", 24, 3, 1, 1);
     const int through = m.mover("through platform", "hareketliyer", {21, 3.5f}, {21, 3.5f}, {28, 3.5f});
     // Down into water.
-    const int water = m.rect("pool", "su", 30, -2, 4, 2.5f);
+    const int water = m.rect("pool", "su", 30, -1.5f, 4, 2);
     const int sunken = m.mover("sunken saw", "cilgintestere", {32, 3}, {32, 0}, {32, 4});
     // A snowball rolls along the ground with its round collider 0.05 above it.
     m.rect("ground 4", "yer", 36, 0, 10, 1);
@@ -165,8 +165,8 @@ TEST(HazardPrefabs, AMoverMayRestAgainstSolidTerrainButNotOverlapItAnywhereOnIts
     // Triggers are no obstacle, a solid snag face is.
     m.rect("goo", "takilma", 49, 1, 2, 2, R"({"name":"trigger","type":"bool","value":true})");
     m.rect("turn", "don", 49, 3.5f, 2, 1);
-    const int face = m.rect("snag face", "takilma", 49, 6, 2, 1);
-    const int sticky = m.mover("sticky saw", "cilgintestere", {50, 0.5f}, {50, 0.5f}, {50, 7});
+    const int face = m.rect("snag face", "takilma", 49, 12, 2, 1);
+    const int sticky = m.mover("sticky saw", "cilgintestere", {50, 0.5f}, {50, 0.5f}, {50, 13});
     // A U of ground: a saw sinking into its notch until it rests on the floor, clear of the sides.
     m.polygon("cup", "yer", {55, 0}, {{0, 0}, {6, 0}, {6, 4}, {5, 4}, {5, 1}, {1, 1}, {1, 4}, {0, 4}});
     m.mover("cupped saw", "cilgintestere", {58, 5.8f}, {58, 1.55f}, {58, 7});
@@ -182,10 +182,10 @@ TEST(HazardPrefabs, AMoverMayRestAgainstSolidTerrainButNotOverlapItAnywhereOnIts
     EXPECT_EQ(
         problems,
         (std::vector<std::string>{
-            overlap(sinking, "sinking lift", "(7, 4.88)", "yer", sunk, "ground 2", "0.1", "(7, 1.28)"),
+            overlap(sinking, "sinking lift", "(7, 4.47)", "yer", sunk, "ground 2", "0.1", "(7, 1.28)"),
             overlap(through, "through platform", "(21, 3.5)", "tas", stone, "stone", "0.38 or more", "(22.9, 3.5)"),
             overlap(sunken, "sunken saw", "(32, 3)", "su", water, "pool", "0.9 or more", "(32, 0.5)"),
-            overlap(sticky, "sticky saw", "(50, 0.5)", "takilma", face, "snag face", "0.9 or more", "(50, 6)"),
+            overlap(sticky, "sticky saw", "(50, 0.5)", "takilma", face, "snag face", "0.9 or more", "(50, 12)"),
         }));
 }
 
@@ -213,14 +213,14 @@ TEST(HazardPrefabs, ASpikeLauncherNeedsGroundBelowItToTakeItsSpikes) {
     m.point("", "hacker", {1, 1});
     m.rect("ground", "yer", 0, 0, 4, 1);
     m.point("over ground", "zdikenatan", {2, 9});
-    m.rect("pool", "su", 5, -2, 4, 2.5f);
+    m.rect("pool", "su", 5, -1.5f, 4, 2);
     const int wet = m.point("over water", "zdikenatan", {7, 9});
     // Ground beside its spikes' way, and ground above it, do not count.
     m.rect("beside", "yer", 10, 0, 3.7f, 1);
-    m.rect("roof", "yer", 13, 10, 2, 1);
+    m.rect("roof", "yer", 13, 12, 2, 1);
     const int beside = m.point("beside ground", "zdikenatan", {14, 9});
     // A spike is 0.35 wide, dropped 0.03 left of the launcher: a narrow pillar under its edge takes it.
-    m.rect("pillar", "yer", 17, -3, 0.3f, 4);
+    m.rect("pillar", "yer", 17, -10, 0.3f, 11);
     m.point("over a pillar", "zdikenatan", {17.4f, 9});
 
     std::string f;
@@ -240,12 +240,12 @@ TEST(HazardPrefabs, APlatformOrLiftMustStartTheWayItFirstCarries) {
     MapObjects m;
     m.point("", "hacker", {1, 1});
     m.rect("ground", "yer", 0, 0, 4, 1);
-    m.mover("left platform", "hareketliyer", {20, 5}, {14, 5}, {20, 5});
-    const int right = m.mover("right platform", "hareketliyer", {30, 5}, {36, 5}, {30, 5});
-    m.mover("down lift", "yukariassahareketliyer", {40, 8}, {40, 3}, {40, 8});
-    const int up = m.mover("up lift", "yukariassahareketliyer", {50, 3}, {50, 8}, {50, 3});
-    m.mover("on its way right", "hareketliyer", {60, 5}, {60.3f, 5}, {66, 5});
-    const int onLeft = m.mover("on its way left", "hareketliyer", {70, 5}, {70, 5}, {64, 5});
+    m.mover("left platform", "hareketliyer", {20, 4}, {14, 4}, {20, 4});
+    const int right = m.mover("right platform", "hareketliyer", {30, 4}, {36, 4}, {30, 4});
+    m.mover("down lift", "yukariassahareketliyer", {40, 4.5f}, {40, 1}, {40, 4.5f});
+    const int up = m.mover("up lift", "yukariassahareketliyer", {50, 1}, {50, 4.5f}, {50, 1});
+    m.mover("on its way right", "hareketliyer", {60, 4}, {60.3f, 4}, {66, 4});
+    const int onLeft = m.mover("on its way left", "hareketliyer", {70, 4}, {70, 4}, {64, 4});
     m.mover("saw", "cilgintestere", {80, 5}, {86, 5}, {80, 5});
 
     std::string f;
@@ -257,9 +257,9 @@ TEST(HazardPrefabs, APlatformOrLiftMustStartTheWayItFirstCarries) {
                " first carries the hacker (the carry turns round at every arrival, whatever way the " + what + " goes)";
     };
     EXPECT_EQ(problems, (std::vector<std::string>{
-                            against(right, "right platform", "(30, 5)", "right", "nokta1", "platform", "left"),
-                            against(up, "up lift", "(50, 3)", "up", "nokta1", "lift", "down"),
-                            against(onLeft, "on its way left", "(70, 5)", "left", "nokta2", "platform", "right"),
+                            against(right, "right platform", "(30, 4)", "right", "nokta1", "platform", "left"),
+                            against(up, "up lift", "(50, 1)", "up", "nokta1", "lift", "down"),
+                            against(onLeft, "on its way left", "(70, 4)", "left", "nokta2", "platform", "right"),
                         }));
 }
 

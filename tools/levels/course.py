@@ -19,7 +19,11 @@ JUMP_UP = 15.0      # take-off speed of the feet
 GRAVITY = 28.2      # 9.81 x gravity scale 2.87
 HALF_WIDTH = 0.7
 CENTRE = 1.5        # centre above the feet
-DEPTH = -8          # bottom of the ground
+DEPTH = -10         # bottom of the ground, below the camera's lowest view
+# An arena's far wall rises out of the highest view and runs on past the widest view the camera
+# gets there, so that the view never shows what lies beyond it.
+ARENA_WALL_TOP = 13
+ARENA_WALL_DEPTH = 30
 
 # Head top above the feet of each walker, and the turn-marker height (docs/enemies.md).
 WALKERS = {
@@ -396,7 +400,7 @@ class Course:
         boss_object = self.m.point(boss, round(stop + 18), self.top, name=boss, layer="arena")
         self.m.rect("arena", left + 3, self.top, 1, 4, name="arena", props={"boss": boss_object, "barrier": barrier}, layer="arena")
         self.ground(76)
-        self.m.rect("yer", self.x, self.top, 1, 10, name="arena wall", layer="ground")
+        self.arena_wall(self.x)
         self.m.point("goal", round(stop + 40), self.top, layer="flow")
         self.comment(f"the {boss} walks in; continue starts the fight")
         self.run()
@@ -414,6 +418,9 @@ class Course:
                 self.step(f"after 1.2: release {way}")
         self.step("when completed")
         self.step("when button next: end")
+
+    def arena_wall(self, x):
+        self.m.rect("yer", x, DEPTH, ARENA_WALL_DEPTH, ARENA_WALL_TOP - DEPTH, name="arena wall", layer="ground")
 
     def ledge_here(self, width, coins=3, height=4):
         """Flat ground with a ledge `height` above it, coins on the ledge for those who jump up."""

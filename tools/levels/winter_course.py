@@ -10,7 +10,7 @@ import math
 
 from tiled_map import TiledMap
 
-G = 2.0  # top of the ground
+G = 0.0  # top of the ground
 BOTTOM = -10.0  # bottom of the ground and the water, below the camera's lowest view
 HEIGHT = 16  # map height in units; the camera's band keeps the action near the ground
 
@@ -89,7 +89,7 @@ class Course:
         self.layer = "terrain"
         return self._rect(kind, x0, y0, x1, y1, name)
 
-    def water(self, x0, x1, top=1.0, name="water"):
+    def water(self, x0, x1, top=G - 1, name="water"):
         self.layer = "terrain"
         self._rect("su", x0, BOTTOM, x1, top, name)
 
@@ -313,7 +313,7 @@ class Course:
         y = base - drop - 0.375
         # Clear of the water: a mover that overlaps solid ground is pushed out of it by the
         # physics on every step and bumps its rider.
-        self.water(e, f, top=min(1.0, y - 0.375 - 0.4))
+        self.water(e, f, top=min(G - 1, y - 0.375 - 0.4))
         name = self.platform(e + 1.5, f - 1.5, y)
         self.stop(e - 0.8, f"wait for {name}")
         self.when(f"{name}.x >= {fmt(f - 2.2)}", "release right", f"{name} at the far side")
@@ -411,8 +411,10 @@ class Course:
         follows the hacker. The hacker waits at one wall, jumps as the knight comes and lands on
         its head, runs past it while it blinks and waits at the other wall."""
         left, right = 304.5, 330
-        self.ground(right, right + 1, top=base + 12, name="arena wall")
-        barrier = self.block("tas", left - 1, base, left, base + 9, "barrier")
+        # The wall and the barrier rise out of the highest view, and the wall runs on past the
+        # widest view the camera gets in the arena, so that nothing beyond it shows.
+        self.ground(right, right + 30, top=base + 13, name="arena wall")
+        barrier = self.block("tas", left - 1, base, left, base + 13, "barrier")
         self.layer = "objects"
         knight = self._point("knight", 327, base, "knight")
         self._rect("arena", 307, base, 307.5, base + 6, "arena", {"barrier": barrier, "boss": knight})

@@ -1,6 +1,18 @@
 #include "content/map/level_rules.h"
 
+#include <cmath>
+
+#include "content/map/camera_view.h"
+#include "content/map/map_shapes.h"
+#include "content/prefabs/camera_rig.h"
+#include "core/tags.h"
+
 namespace sr::rules {
+
+namespace {
+// Ledges, bridges and roofs, which show their undersides on purpose, are no thicker.
+constexpr float kMostFloating = 2;
+}  // namespace
 
 PrefabRegistry::LevelRule exactlyOne(std::string type) {
     return [type](const LevelMap& map, Problems& problems) {
@@ -34,6 +46,45 @@ PrefabRegistry::ObjectRule atLeastReferences(std::string prefix, int minimum) {
             problems.add(object, "expected at least " + std::to_string(minimum) + " references '" + prefix + "1', '" +
                                      prefix + "2', ...; found " + std::to_string(count));
     };
+}
+
+PrefabRegistry::ObjectRule topInView() {
+    return [](const LevelMap& map, const MapObject& object, Problems& problems) {
+        const float top = object.bounds().max.y;
+        if (top > camera_view::highestTop()) return;
+        if (const auto problem = camera_view::standingProblem(top, cameraOffsetY(map)))
+            problems.add(object, "its top at y " + lengthText(top) + " " + *problem + ", or above " +
+                                     lengthText(camera_view::highestTop()) + " for a wall that rises out of sight");
+    };
+}
+
+PrefabRegistry::ObjectRule fillBelowLowestView() {
+    return [](const LevelMap& map, const MapObject& object, Problems& problems) {
+        const WorldBox box = object.bounds();
+        const float lowest = camera_view::lowestBottom();
+        if (object.shape != MapShape::Rectangle || box.max.y - box.min.y <= kMostFloating || box.min.y <= lowest)
+            return;
+        constexpr float kTouching = 0.01f;
+        for (const std::string_view fill : {tags::yer, tags::su})
+            for (const MapObject* under : map.objectsOfType(fill)) {
+                const WorldBox u = under->bounds();
+                if (std::abs(u.max.y - box.min.y) <= kTouching && u.min.x <= box.min.x && box.max.x <= u.max.x) return;
+            }
+        problems.add(object, "its fill ends at y " + lengthText(box.min.y) +
+                                 ", inside the lowest view, which reaches down to " + lengthText(lowest) +
+                                 " with a shake; expected ground and water more than " + lengthText(kMostFloating) +
+                                 " thick to reach down to " + lengthText(lowest) +
+                                 " or lower, or to rest on ground or water, so that no empty band shows under them");
+    };
+}
+
+float cameraOffsetY(const LevelMap& map) {
+    for (const MapProperty& p : map.properties) {
+        if (p.name != "cameraOffsetY") continue;
+        if (const double* d = std::get_if<double>(&p.value)) return static_cast<float>(*d);
+        if (const int* i = std::get_if<int>(&p.value)) return static_cast<float>(*i);
+    }
+    return CameraTuning{}.offset.y;
 }
 
 }  // namespace sr::rules

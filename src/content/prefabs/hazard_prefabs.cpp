@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "content/art/sprite_names.h"
+#include "content/map/camera_view.h"
 #include "content/map/level_rules.h"
 #include "content/map/map_shapes.h"
 #include "content/prefabs/terrain_look.h"
@@ -255,6 +256,22 @@ PrefabRegistry::ObjectRule clearOfSolidTerrain(MoverKind kind) {
     };
 }
 
+// A platform or lift carries the hacker as high as its top rises on its route: the camera
+// must show him there with room above for a jump.
+PrefabRegistry::ObjectRule carriesInView(MoverKind kind) {
+    return [kind](const LevelMap& map, const MapObject& mover, Problems& problems) {
+        const std::vector<Vec2> waypoints = routeOf(map, mover);
+        if (waypoints.size() < 2 || tracedLength(mover.position, waypoints) > kLongestTracedRoute) return;
+        float highest = mover.position.y;
+        for (const Vec2 at : traceRoute(mover.position, waypoints, traitsOf(kind), Time().fixedDelta()))
+            highest = std::max(highest, at.y);
+        const float top = highest + colliderOf(kind).half.y;
+        if (const auto problem = camera_view::standingProblem(top, rules::cameraOffsetY(map)))
+            problems.add(mover, "at " + pointText(mover.position) + ": its top rises to y " + lengthText(top) +
+                                    " on its route and " + *problem);
+    };
+}
+
 // A falling spike goes only on touching the hacker or "yer" ground; anything else it falls through.
 void groundBelowLauncher(const LevelMap& map, const MapObject& launcher, Problems& problems) {
     const Vec2 drop = launcher.position + zdikenatan::kDropOffset.xy();
@@ -294,7 +311,10 @@ void registerMover(PrefabRegistry& registry, MoverKind kind) {
                  Shapes::Point, {property::references("nokta", 2)});
     registry.addRule(type, rules::atLeastReferences("nokta", 2));
     registry.addRule(type, clearOfSolidTerrain(kind));
-    if (kind == MoverKind::Platform || kind == MoverKind::Lift) registry.addRule(type, startsTheWayItCarries(kind));
+    if (kind == MoverKind::Platform || kind == MoverKind::Lift) {
+        registry.addRule(type, startsTheWayItCarries(kind));
+        registry.addRule(type, carriesInView(kind));
+    }
 }
 
 }  // namespace
@@ -351,6 +371,7 @@ void registerHazardPrefabs(PrefabRegistry& registry) {
     registry.addRule("zdikenatan", groundBelowLauncher);
     registry.add(std::string(tags::diken), PrefabGroup::Hazard, buildSpikes, Shapes::RectangleOrPolygon);
     registry.add(std::string(tags::su), PrefabGroup::Hazard, buildWater, Shapes::RectangleOrPolygon);
+    registry.addRule(tags::su, rules::fillBelowLowestView());
 }
 
 }  // namespace sr

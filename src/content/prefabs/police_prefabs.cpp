@@ -4,6 +4,7 @@
 
 #include "camera/fog.h"
 #include "content/art/sprite_names.h"
+#include "content/map/level_rules.h"
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/level_display.h"
 #include "content/prefabs/ui_pieces.h"
@@ -264,6 +265,7 @@ void registerPolicePrefabs(PrefabRegistry& registry) {
     registry.add("polis", PrefabGroup::Enemy, buildChaser, Shapes::Point);
     registry.add("poliscagir", PrefabGroup::Flow, buildCaller, Shapes::Rectangle, {property::reference("polis")});
     registry.add("zipla_polis", PrefabGroup::Terrain, buildBreakable, Shapes::RectangleOrPolygon);
+    registry.addRule("zipla_polis", rules::topInView());
     registry.add("polCol", PrefabGroup::Flow, buildColliderSwitch, Shapes::Rectangle, {property::reference("col")});
     registry.addLevelRule(checkChasers);
 }

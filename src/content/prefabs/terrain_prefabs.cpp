@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "content/map/level_rules.h"
 #include "content/prefabs/terrain_look.h"
 #include "core/tags.h"
 #include "platform/physics.h"
@@ -75,7 +76,14 @@ void registerTerrainPrefabs(PrefabRegistry& registry) {
                 return root;
             },
             Shapes::RectangleOrPolygon, std::move(properties));
+        // The hacker stands on solid terrain, but not on what hurts him.
+        if (contact != Contact::Trigger && t.tag != tags::dusman_obje)
+            registry.addRule(
+                t.tag, [inView = rules::topInView()](const LevelMap& map, const MapObject& object, Problems& problems) {
+                    if (isSolidTerrain(object)) inView(map, object, problems);
+                });
     }
+    registry.addRule(tags::yer, rules::fillBelowLowestView());
 }
 
 }  // namespace sr
