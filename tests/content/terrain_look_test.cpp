@@ -19,13 +19,15 @@ std::vector<const Object*> childrenNamed(const Object& o, const std::string& nam
     return out;
 }
 
-// Three blocks in a row: the first and second as high as each other, the third two units lower.
+// Three blocks in a row on a base that fills down below the view: the first and second as high
+// as each other, the third two units lower.
 // A face and its cap show only where a side is open: the outer end of the first, and the part of
 // the second's right side above the third.
 TEST(TerrainLook, GroundShowsFacesOnlyWhereItsSidesAreOpen) {
     test::LevelGame level(2, R"({"id":1,"name":"high","type":"yer","x":640,"y":192,"width":320,"height":128},
         {"id":2,"name":"level","type":"yer","x":960,"y":192,"width":320,"height":128},
-        {"id":3,"name":"low","type":"yer","x":1280,"y":256,"width":320,"height":64})");
+        {"id":3,"name":"low","type":"yer","x":1280,"y":256,"width":320,"height":64},
+        {"id":4,"name":"base","type":"yer","x":640,"y":320,"width":960,"height":320})");
     struct Case {
         const char* block;
         float capAt;  // x of its one cap
@@ -55,6 +57,7 @@ TEST(TerrainLook, GroundShowsFacesOnlyWhereItsSidesAreOpen) {
 // spikes, and are only drawn: no body, no collider.
 TEST(TerrainLook, PropsAreTheSameOnEveryBuildAndKeepOffWaterAndSpikes) {
     const std::string objects = R"({"id":1,"name":"long","type":"yer","x":1920,"y":224,"width":1600,"height":224},
+        {"id":4,"name":"base","type":"yer","x":1920,"y":448,"width":1600,"height":192},
         {"id":2,"name":"pool","type":"su","x":2400,"y":224,"width":160,"height":64},
         {"id":3,"name":"spikes","type":"diken","x":2880,"y":192,"width":64,"height":32})";
     const AssetLibrary assets = AssetLibrary::load(SPARKRUN_ASSETS_DIR);
