@@ -10,11 +10,13 @@
 #include "content/map_text.h"
 #include "content/prefabs/game_prefabs.h"
 #include "content/prefabs/level_display.h"
+#include "content/prefabs/ui_pieces.h"
 #include "content/scenes/level_scenes.h"
 #include "core/tags.h"
 #include "enemies/polis_script.h"
 #include "harness/test_game.h"
 #include "level/stopwatch.h"
+#include "platform/ui_layout.h"
 #include "player/hacker_script.h"
 
 namespace sr {
@@ -85,6 +87,24 @@ private:
 
 const std::string kStart = R"({"id":1,"type":"hacker","x":32,"y":288,"point":true},
     {"id":2,"name":"police","type":"polis","x":64,"y":288,"point":true},)";
+
+// "BUSTED!" shows once: the sign, shown first, stays on over the panel's header as its title,
+// and the panel brings no title of its own.
+TEST(PolicePrefabs, TheBustedSignIsThePanelsOnlyTitle) {
+    test::TestGame t(9, [](Scene& s) { buildPoliceChase(s, {}); });
+    const Object& sign = *named(t.scene(), "busted");
+    const Object& panel = *named(t.scene(), "busted panel");
+    const Rect panelRect = canvasRect(panel, *panel.get<UiRect>());
+    const Rect signRect = canvasRect(sign, *sign.get<UiRect>());
+    const Vec2 headerMiddle{panelRect.x + panelRect.w / 2, panelRect.y + ui::kHeaderMiddle};
+    EXPECT_TRUE(signRect.contains(headerMiddle));
+    EXPECT_GT(sign.get<UiRect>()->sortingOrder, panel.get<UiRect>()->sortingOrder) << "drawn over the panel";
+    for (const auto& o : t.scene().objects()) {
+        if (const TextLabel* label = o->get<TextLabel>()) {
+            EXPECT_EQ(label->text.find("BUSTED"), std::string::npos) << o->name;
+        }
+    }
+}
 
 TEST(PolicePrefabs, AChaserNeedsACallerAndAStopMarkerAhead) {
     const TempLevel bare(kStart + R"({"id":3,"type":"polis_dur","x":0,"y":200,"width":16,"height":64})");

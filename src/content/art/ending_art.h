@@ -17,6 +17,10 @@ inline constexpr const char* kRocketColours[] = {"red", "blue", "gold"};
 inline SpriteList rocket(const std::string& colour) { return frames("fx/rocket/" + colour, 10); }
 inline Sprite burst(const std::string& colour) { return {"fx/burst/" + colour}; }
 inline const Sprite kCompletePanel{"ui/panel/complete"};
+inline const Sprite kBigStarEarned{"ui/star/big_earned"};
+inline const Sprite kBigStarEmpty{"ui/star/big_empty"};
+inline const Sprite kGoldIcon{"ui/gold"};
+inline const Sprite kClockIcon{"ui/clock"};
 inline const Sprite kCreditsBackdrop{"ui/credits/backdrop"};
 inline Sprite button(const std::string& name) { return {"ui/button/" + name}; }
 inline const Sprite kWideButton{"ui/button/wide"};

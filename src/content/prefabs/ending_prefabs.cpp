@@ -6,6 +6,7 @@
 #include "content/prefabs/goal_device_prefab.h"
 #include "content/prefabs/level_display.h"
 #include "content/scenes/level_scenes.h"
+#include "ending/completion_summary.h"
 #include "ending/sonlevelozel.h"
 #include "ending/teknolojikalet_scripti.h"
 #include "level/levelyonetimi_script.h"
@@ -81,6 +82,8 @@ Object& placeDevice(PrefabContext& ctx, Device& device) {
         device.hacker = hackerBody(links);
         wireOwnParts(device, display, links);
         bindPanel(links, *device.denemeler, index);
+        if (auto* summary = device.denemeler->template get<CompletionSummary>())
+            summary->stopwatch = links.part("stopwatch").template get<TextLabel>();
     });
     return root;
 }

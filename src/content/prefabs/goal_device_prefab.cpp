@@ -7,6 +7,7 @@
 #include "content/prefabs/glow_effects.h"
 #include "content/prefabs/ui_pieces.h"
 #include "core/tags.h"
+#include "ending/completion_summary.h"
 #include "ending/firework_rocket.h"
 #include "ending/fireworks_over_view.h"
 #include "ending/sonlevelozel.h"
@@ -152,7 +153,24 @@ Object& completionPanel(Scene& scene, const std::string& title) {
                     ending_art::kCompletePanel);
     Object& root = panel.object();
     ui::swallowTaps(panel);
+    ui::modal(scene, root, kPanelOrder - 1);
     ui::panelTitle(scene, root, kPanelArt, title, 44, kPanelOrder + 1);
+    auto& summary = root.add<CompletionSummary>();
+    summary.earned = ending_art::kBigStarEarned;
+    summary.empty = ending_art::kBigStarEmpty;
+    for (int i = 0; i < 3; ++i)
+        summary.stars[i] =
+            ui::picture(scene, "star" + std::to_string(i + 1), &root,
+                        {kCentre, {static_cast<float>(i - 1) * 100, -68}, ui::artSize(34, 34), kPanelOrder + 1},
+                        ending_art::kBigStarEmpty);
+    ui::picture(scene, "gold icon", &root, {kCentre, {-160, 22}, ui::artSize(22, 22), kPanelOrder + 1},
+                ending_art::kGoldIcon);
+    summary.gold = ui::label(scene, "gold", &root, {kCentre, {-60, 22}, {140, 56}, kPanelOrder + 1}, "", 40);
+    summary.gold->align = TextLabel::Align::Left;
+    ui::picture(scene, "time icon", &root, {kCentre, {50, 22}, ui::artSize(22, 22), kPanelOrder + 1},
+                ending_art::kClockIcon);
+    summary.time = ui::label(scene, "time", &root, {kCentre, {150, 22}, {140, 56}, kPanelOrder + 1}, "", 40);
+    summary.time->align = TextLabel::Align::Left;
     float x = -140;
     for (const char* name : {"retry", "menu", "next"}) {
         ui::button(scene, name, &root,

@@ -84,6 +84,7 @@ LevelDisplay buildLevelDisplay(Scene& scene, int sceneIndex) {
         ui::picture(scene, "deathMenu", &root, {kCentre, {0, 0}, ui::artSize(kDeathArt.x, kDeathArt.y), kMenuOrder},
                     hacker_sprites::kDeathPanel)
             .object();
+    ui::modal(scene, menu, kMenuOrder - 1);
     ui::panelTitle(scene, menu, kDeathArt, "YOU DIED", 56, kMenuOrder + 1);
     d.deathRetry = button(scene, menu, "retry", {kCentre, {-120, 25}, small, kMenuOrder + 1});
     d.deathMenuReturn = button(scene, menu, "menu", {kCentre, {120, 25}, small, kMenuOrder + 1});

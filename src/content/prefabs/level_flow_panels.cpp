@@ -75,6 +75,7 @@ PausePanel buildPausePanel(Scene& scene) {
         ui::picture(scene, "pause panel", nullptr, {kCentre, {}, ui::artSize(kPauseArt.x, kPauseArt.y), kPanelOrder},
                     scenery_sprites::kPausePanel);
     Object& root = panel.object();
+    ui::modal(scene, root, kPanelOrder - 1);
     ui::panelTitle(scene, root, kPauseArt, "PAUSED", 48, kPanelOrder + 1);
     Button& resume = ui::iconButton(scene, "resume", root, {-120, 25}, kPanelOrder + 1);
     ui::bind(resume, pause, "devam");

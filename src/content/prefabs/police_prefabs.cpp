@@ -12,6 +12,7 @@
 #include "enemies/polis_script.h"
 #include "level/levelyonetimi_script.h"
 #include "level/stopwatch.h"
+#include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/physics.h"
 #include "platform/sprite.h"
@@ -35,6 +36,11 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 0};
 constexpr int kPanelOrder = 30;
 constexpr Vec2 kPanelArt{154, 116};
+// The busted sign, shown first, stays on and becomes the panel's title: the panel comes up with
+// its header under the sign.
+constexpr float kSignY = 180;
+constexpr float kPanelY =
+    kSignY - static_cast<float>(kCanvasHeight) / 2 + kPanelArt.y * ui::kArtPixel / 2 - ui::kHeaderMiddle;
 
 // The arm reaching forward at chest height, in world units from the chaser's centre.
 std::vector<Vec2> armOutline() {
@@ -104,8 +110,8 @@ PoliceChase buildPoliceChase(Scene& scene, Vec3 feet) {
     chase.fog1 = fog1;
     chase.fog2 = fog2;
 
-    Image& sign =
-        ui::picture(scene, "busted", nullptr, {kTop, {0, 180}, ui::artSize(134, 34), kPanelOrder}, {"ui/busted"});
+    Image& sign = ui::picture(scene, "busted", nullptr, {kTop, {0, kSignY}, ui::artSize(134, 34), kPanelOrder + 2},
+                              {"ui/busted"});
     auto& music = sign.object().add<AudioSource>();
     music.clip = {"birlesik"};
     music.loop = true;
@@ -114,12 +120,13 @@ PoliceChase buildPoliceChase(Scene& scene, Vec3 feet) {
     p.busted = sign.object();
     chase.busted = sign.object();
 
-    Image& panel = ui::picture(scene, "busted panel", nullptr,
-                               {kCentre, {}, ui::artSize(kPanelArt.x, kPanelArt.y), kPanelOrder}, {"ui/panel/busted"});
+    Image& panel =
+        ui::picture(scene, "busted panel", nullptr,
+                    {kCentre, {0, kPanelY}, ui::artSize(kPanelArt.x, kPanelArt.y), kPanelOrder}, {"ui/panel/busted"});
     Object& root = panel.object();
-    ui::panelTitle(scene, root, kPanelArt, "BUSTED", 48, kPanelOrder + 1);
-    chase.retry = ui::iconButton(scene, "retry", root, {-80, 25}, kPanelOrder + 1).object();
-    chase.menu = ui::iconButton(scene, "menu", root, {80, 25}, kPanelOrder + 1).object();
+    ui::modal(scene, root, kPanelOrder - 1);
+    chase.retry = ui::iconButton(scene, "retry", root, {-80, kPanelY + 25}, kPanelOrder + 1).object();
+    chase.menu = ui::iconButton(scene, "menu", root, {80, kPanelY + 25}, kPanelOrder + 1).object();
     root.setActive(false);
     p.busted_panel = root;
     chase.panel = root;

@@ -2,15 +2,18 @@
 
 #include <utility>
 
+#include "level/panel_ease.h"
+
 namespace sr::ui {
 
 namespace {
 constexpr std::string_view kButtonPictures = "ui/button/";
-// The rows a panel picture's header takes, from its top (tools/art/ui.py draws them).
-constexpr float kHeaderTop = 3, kHeaderBottom = 25;
 // The font's capitals fill the top seven of its eleven-row lines, so a line is centred this
 // share of its height below the middle of its capitals.
 constexpr float kCapitalsAboveCentre = 2.0f / 11;
+// Past the canvas on every side, for windows wider or taller than it.
+constexpr Vec2 kBeyondTheCanvas{3840, 2160};
+constexpr Color kDimming{0.02f, 0.02f, 0.08f, PanelEase::kDimAlpha};
 }  // namespace
 
 Object& piece(Scene& scene, std::string name, Object* parent, const Place& place) {
@@ -65,10 +68,14 @@ Button& iconButton(Scene& scene, const std::string& name, Object& parent, Vec2 o
 }
 
 TextLabel& panelTitle(Scene& scene, Object& panel, Vec2 panelArt, std::string text, float fontSize, int order) {
-    const float headerMiddle = (kHeaderTop + kHeaderBottom) / 2 * kArtPixel;
-    const float y = -panelArt.y * kArtPixel / 2 + headerMiddle + kCapitalsAboveCentre * fontSize;
+    const float y = -panelArt.y * kArtPixel / 2 + kHeaderMiddle + kCapitalsAboveCentre * fontSize;
     const Place place{{0.5f, 0.5f}, {0, y}, {panelArt.x * kArtPixel, (kHeaderBottom - kHeaderTop) * kArtPixel}, order};
     return label(scene, "title", &panel, place, std::move(text), fontSize);
+}
+
+void modal(Scene& scene, Object& panel, int order) {
+    Image& dim = picture(scene, "dim", &panel, {{0.5f, 0.5f}, {}, kBeyondTheCanvas, order}, Sprite{}, kDimming);
+    panel.add<PanelEase>().dim = dim;
 }
 
 void swallowTaps(Image& cover) {

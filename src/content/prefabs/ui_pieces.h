@@ -26,6 +26,10 @@ inline constexpr float kArtPixel = 2.5f;
 constexpr Vec2 artSize(float w, float h) { return {w * kArtPixel, h * kArtPixel}; }
 // The round buttons of panels and menu pages, in art pixels.
 inline constexpr float kButtonArt = 38;
+// The rows a panel picture's header takes, from its top (tools/art/ui.py draws them), and the
+// canvas pixels from the panel's top edge to the header's middle.
+inline constexpr float kHeaderTop = 3, kHeaderBottom = 25;
+inline constexpr float kHeaderMiddle = (kHeaderTop + kHeaderBottom) / 2 * kArtPixel;
 
 // An empty user-interface object at `place`.
 Object& piece(Scene& scene, std::string name, Object* parent, const Place& place);
@@ -47,6 +51,10 @@ Button& iconButton(Scene& scene, const std::string& name, Object& parent, Vec2 o
 
 // A panel's title, centred on the header of a panel picture `panelArt` art pixels in size.
 TextLabel& panelTitle(Scene& scene, Object& panel, Vec2 panelArt, std::string text, float fontSize, int order);
+
+// Makes `panel` modal to look at: the world behind it dims, and it eases into its place each
+// time it shows. `order` is the dimming's drawing order, under the panel's.
+void modal(Scene& scene, Object& panel, int order);
 
 // A covering picture swallows the taps meant for what lies under it: it is a button that does nothing.
 void swallowTaps(Image& cover);
