@@ -94,8 +94,9 @@ TEST(LevelBuilder, BuildsTerrainEntitiesFixedPartsAndWiring) {
                                        "m.tmj");
     buildLevel(map, testRegistry(), t.scene());
     Scene& s = t.scene();
-    // The ground carries its grass strip and the caps of its two open ends as children.
-    ASSERT_EQ(s.objectCount(), 11u);
+    // The ground carries its grass strip and the caps of its two open ends as children, the
+    // snag its glossy top.
+    ASSERT_EQ(s.objectCount(), 12u);
 
     Object& camera = *named(s, "camera");
     EXPECT_EQ(camera.tag, "MainCamera");

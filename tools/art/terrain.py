@@ -221,14 +221,15 @@ def buried(season):
     rock.outline("K")
     out.append(rock)
     # A seam of flat stones, the widest thing down there.
-    seam = Canvas(48, 10)
+    seam = Canvas(48, 12)
     x = 1
-    for k, w in enumerate((7, 5, 9, 6, 8, 6)):
-        y = 4 + (k % 3) - 1
-        seam.ellipse(x + w / 2, y, w / 2, 1.8 + (k % 2) * 0.6, main if k % 2 else light)
-        seam.set(x + 1, y - 1, light if k % 2 else "w")
+    for k, w in enumerate((11, 8, 13, 10)):
+        y = 6 + (0, -1, 1, 0)[k]
+        seam.ellipse(x + w / 2, y, w / 2, 3 + (k % 2) * 0.5, main if k % 2 else light)
+        seam.hline(x + 2, x + w / 2, y - 2, "w" if k % 2 == 0 else light)
         x += w + 1
-    seam.shade(main, shade, lambda px, py: py > 5)
+    seam.shade(main, shade, lambda px, py: py > 7)
+    seam.shade(light, main, lambda px, py: py > 8)
     seam.outline("K")
     out.append(seam)
     return out
@@ -425,11 +426,22 @@ def goo():
     for x, y in ((3, 4), (11, 10), (7, 14)):
         c.ring(x, y, 0.6, 1.6, "p")
         c.set(x - 1, y - 1, "w")
-    for x in range(16):
-        if (x * 5) % 7 < 3:
-            c.set(x, 0, "p")
     c.set(13, 3, "w")
     c.set(1, 9, "p")
+    return c
+
+
+def goo_top():
+    """The goo's glossy top, three pixels along the top of every snag."""
+    c = Canvas(16, 3, "i")
+    c.hline(0, 15, 0, "p")
+    for x in (2, 3, 9, 13):
+        c.set(x, 0, "w")
+    for x in range(16):
+        if (x * 5) % 7 < 2:
+            c.set(x, 1, "p")
+    c.set(6, 2, "I")
+    c.set(12, 2, "I")
     return c
 
 
@@ -744,6 +756,7 @@ def build(sf):
         for i, f in enumerate(deco(s)):
             sf.add(f"deco/{s}/{i}", f)
     sf.add("terrain/goo", goo())
+    sf.add("terrain/goo/top", goo_top())
     sf.add("hazard/spikes", spikes())
     sf.add("hazard/falling_spike", falling_spike())
     sf.add("hazard/launcher", launcher())

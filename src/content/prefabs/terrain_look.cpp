@@ -33,6 +33,7 @@ constexpr float kGroundFace = 4 * kPixel;
 constexpr float kStoneFace = 2 * kPixel;
 constexpr float kStoneTop = 4 * kPixel;
 constexpr float kGroundBottom = 3 * kPixel;
+constexpr float kGooTop = 3 * kPixel;
 // How far apart two blocks may be and still count as touching.
 constexpr float kTouch = 0.05f;
 
@@ -145,6 +146,7 @@ void dressTerrain(PrefabContext& ctx, Object& root) {
         tiles(root, sprite_names::terrain(sceneIndex, "log"), size);
     } else if (tag == tags::takilma) {
         tiles(root, "terrain/goo", size);
+        band(root, "top", "terrain/goo/top", size, 0, std::min(kGooTop, size.y));
     } else if (tag == tags::deneme) {
         SpriteDrawer& gust = tiles(root, "fx/fog", size);
         gust.tint = kGustTint;
