@@ -2,6 +2,7 @@
 
 #include "content/art/hacker_sprites.h"
 #include "content/prefabs/shock_prefab.h"
+#include "content/prefabs/ui_pieces.h"
 #include "core/tags.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
@@ -28,11 +29,7 @@ void bindMoveButton(const Ref<Object>& o, void (hacker_script::*handler)(), hack
 }
 
 void bindPress(const Ref<Object>& o, void (hacker_script::*handler)(), hacker_script& h) {
-    if (!o) return;
-    auto* b = o->get<Button>();
-    if (!b) return;
-    Ref<hacker_script> target(h);
-    b->onPress.push_back([target, handler] {
+    ui::onPress(o, [target = Ref<hacker_script>(h), handler] {
         if (auto* t = target.get()) (t->*handler)();
     });
 }
