@@ -6,6 +6,7 @@
 #include "app/run_driver.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/level_scenes.h"
+#include "core/saved_keys.h"
 #include "platform/assets/asset_location.h"
 #include "platform/local/local_ads.h"
 #include "platform/prefs_store.h"
@@ -40,11 +41,13 @@ bool GameWindow::open() {
         std::fprintf(stderr, "sparkrun: %s\n", e.what());
         return false;
     }
-    if (!window_.open(WindowConfig{}, log_)) {
+    // Opened as the player left it, so that a fullscreen start shows no window first.
+    if (!window_.open(WindowConfig{.fullscreen = device_.hasFullscreen() && prefs_.get(keys::fullscreen) == 1}, log_)) {
         std::fprintf(stderr, "sparkrun: no window could be opened (see the log above)\n");
         return false;
     }
     window_.showAdsOf(ads_);
+    if (device_.hasFullscreen()) window_.rememberFullscreenIn(prefs_, std::string(keys::fullscreen));
     mixer_.open(log_);
 
     game_.setSceneBuilder(gameScenes(levels_, mapFile_));

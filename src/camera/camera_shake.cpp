@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/comfort_options.h"
 #include "platform/game.h"
 
 namespace sr {
@@ -22,7 +23,10 @@ void cameraShake::startShake(float length, float power) {
     shakeRotation = power * rotationMultiplier;
 }
 
-void cameraShake::setup() { instance = this; }
+void cameraShake::setup() {
+    instance = this;
+    strength = comfort::shake.chosen(game().prefs());
+}
 
 // K shakes the camera hard, for trying shakes out at a desk.
 void cameraShake::frame() {
@@ -42,11 +46,11 @@ void cameraShake::afterFrame() {
         shakeTimeRemaining -= dt;
         const float r1 = random.range(-1.0f, 1.0f);
         const float r2 = random.range(-1.0f, 1.0f);
-        object().setPosition(object().position() + Vec3{r1 * shakePower, r2 * shakePower, 0});
+        object().setPosition(object().position() + Vec3{r1 * shakePower * strength, r2 * shakePower * strength, 0});
         shakePower = towardsZero(shakePower, shakeFadeTime * dt);
         shakeRotation = towardsZero(shakeRotation, shakeFadeTime * rotationMultiplier * dt);
     }
-    object().setRotation(shakeRotation * random.range(-1.0f, 1.0f));
+    object().setRotation(shakeRotation * random.range(-1.0f, 1.0f) * strength);
 }
 
 }  // namespace sr

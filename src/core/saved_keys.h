@@ -20,6 +20,13 @@ inline constexpr std::string_view muzik = "muzik";          // menu music: 1 on,
 inline constexpr std::string_view sarki = "sarki";          // level music: 3 on, 2 off
 inline constexpr std::string_view ilkmi = "ilkmi";          // present: the intro story has been seen
 inline constexpr std::string_view tipgoster = "tipgoster";  // present: the first tip has been shown
+// Comfort options (core/comfort_options.h): the index of the chosen value; 0, as when absent,
+// is the game as it always was.
+inline constexpr std::string_view shake = "shake";                  // screen shake: full, half, off
+inline constexpr std::string_view buttonSize = "buttonSize";        // touch buttons: normal, large, small
+inline constexpr std::string_view buttonOpacity = "buttonOpacity";  // touch buttons: 80, 100, 60, 40 %
+inline constexpr std::string_view leftHanded = "leftHanded";        // 1: move buttons right, jump and shock left
+inline constexpr std::string_view fullscreen = "fullscreen";        // 1: the desktop window fills the screen
 // Hand-over values.
 inline constexpr std::string_view eklencekaltin = "eklencekaltin";  // reward gold for the next level start
 inline constexpr std::string_view odullu = "odullu";                // rewarded ads not yet credited

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "camera/camera_shake.h"
 #include "harness/test_game.h"
@@ -15,7 +17,9 @@ struct ShakeRig {
     Object& camera = t.scene().create("camera");
     cameraShake& shake = camera.add<cameraShake>();
 
-    ShakeRig() {
+    // `shakeChoice`: the stored screen-shake option, none when negative.
+    explicit ShakeRig(int shakeChoice = -1) {
+        if (shakeChoice >= 0) t.prefs.set("shake", shakeChoice);
         t.ready();
         t.step();
     }
@@ -120,6 +124,59 @@ TEST(CameraShake, TheInstanceIsPublishedAtSetUpAndGoesWithTheCamera) {
     rig.t.scene().destroy(rig.camera);
     rig.t.step();
     EXPECT_FALSE(cameraShake::instance);
+}
+
+// What a police blow's shake did to the camera, frame by frame, and where it left the
+// shake and the random numbers.
+struct ShakeTrace {
+    std::vector<Vec3> offsets;
+    std::vector<float> tilts;
+    float timeLeft = 0, power = 0, nextRandom = 0;
+};
+
+ShakeTrace traceShake(int shakeChoice) {
+    ShakeRig rig(shakeChoice);
+    const Vec3 start = rig.camera.position();
+    rig.shake.startShake(1.2f, 0.8f);
+    ShakeTrace trace;
+    for (int i = 0; i < 90; ++i) {
+        rig.t.step();
+        trace.offsets.push_back(rig.camera.position() - start);
+        trace.tilts.push_back(rig.camera.rotation());
+    }
+    trace.timeLeft = rig.shake.timeRemaining();
+    trace.power = rig.shake.power();
+    trace.nextRandom = rig.t.game.random().range(0.0f, 1.0f);
+    return trace;
+}
+
+// The screen-shake option scales the jitter and the tilt the camera is given and nothing
+// else: the shake runs its course and draws the same random numbers, so the rest of the
+// level plays as at full strength. An index the option does not know reads as full.
+TEST(CameraShake, TheShakeOptionScalesJitterAndTiltOnly) {
+    const ShakeTrace full = traceShake(-1);
+    struct Case {
+        int choice;
+        float scale;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 0.5f}, Case{2, 0}, Case{7, 1}}) {
+        SCOPED_TRACE("shake " + std::to_string(c.choice));
+        const ShakeTrace t = traceShake(c.choice);
+        ASSERT_EQ(t.offsets.size(), full.offsets.size());
+        for (std::size_t i = 0; i < t.offsets.size(); ++i) {
+            EXPECT_NEAR(t.offsets[i].x, full.offsets[i].x * c.scale, 1e-5f) << "frame " << i;
+            EXPECT_NEAR(t.offsets[i].y, full.offsets[i].y * c.scale, 1e-5f) << "frame " << i;
+            EXPECT_NEAR(t.tilts[i], full.tilts[i] * c.scale, 1e-4f) << "frame " << i;
+        }
+        if (c.scale == 1) {
+            EXPECT_EQ(t.offsets, full.offsets);
+            EXPECT_EQ(t.tilts, full.tilts);
+        }
+        EXPECT_EQ(t.timeLeft, full.timeLeft);
+        EXPECT_EQ(t.power, full.power);
+        EXPECT_EQ(t.nextRandom, full.nextRandom);
+    }
+    EXPECT_GT(std::abs(full.offsets[10].x) + std::abs(full.tilts[10]), 0) << "the shake must show at full";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/sdl/window.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/local/ad_panel.h"
 #include "platform/png_reader.h"
+#include "platform/prefs_store.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
 
@@ -361,6 +363,33 @@ TEST_F(WindowTest, ScreenshotWritesTheLastFrameAsPngAndRepeatsExactly) {
     EXPECT_EQ(at(*png, 790, 360), kRed);
     EXPECT_EQ(at(*png, 470, 240), kBlue);
     EXPECT_EQ(frame().pixels, first.pixels);
+}
+
+// The window keeps its fullscreen choice in the store: F11 saves what it chose, and a choice
+// the store gets from elsewhere (the options page) is shown at the next events. Anything
+// but 1 is a window.
+TEST_F(WindowTest, TheFullscreenChoiceIsKeptInTheStore) {
+    PrefsStore& prefs = game.prefs;
+    prefs.set("fullscreen", 5);
+    window.rememberFullscreenIn(prefs, "fullscreen");
+    EXPECT_FALSE(window.fullscreen());
+    prefs.set("fullscreen", 1);
+    window.pollEvents(game.game);
+    EXPECT_TRUE(window.fullscreen());
+
+    auto pressF11 = [&] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = SDL_SCANCODE_F11;
+        SDL_PushEvent(&e);
+        window.pollEvents(game.game);
+    };
+    pressF11();
+    EXPECT_FALSE(window.fullscreen());
+    EXPECT_EQ(prefs.get("fullscreen"), 0);
+    pressF11();
+    EXPECT_TRUE(window.fullscreen());
+    EXPECT_EQ(prefs.get("fullscreen"), 1);
 }
 
 }  // namespace

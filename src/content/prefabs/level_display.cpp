@@ -1,10 +1,13 @@
 #include "content/prefabs/level_display.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/art/hacker_sprites.h"
 #include "content/map/level_context.h"
 #include "content/prefabs/ui_pieces.h"
+#include "core/comfort_options.h"
+#include "platform/game.h"
 #include "platform/scene.h"
 
 namespace sr {
@@ -22,9 +25,6 @@ constexpr float kControlArt = 64;
 constexpr Vec2 kDeathArt{256, 160};
 constexpr int kMenuOrder = 20;
 
-// The touch buttons over the world let a little of it show through.
-constexpr Color kSeeThrough{1, 1, 1, 0.8f};
-
 Object& button(Scene& scene, Object& parent, const std::string& name, const ui::Place& place) {
     Object& o = ui::piece(scene, name, &parent, place);
     auto& b = o.add<Button>();
@@ -32,6 +32,40 @@ Object& button(Scene& scene, Object& parent, const std::string& name, const ui::
     b.image = hacker_sprites::button(name);
     b.pressedImage = hacker_sprites::buttonPressed(name);
     return o;
+}
+
+// The six buttons where the player's comfort options put them: scaled about their corner,
+// see-through over the world (80 % unless chosen otherwise), and for left hands with the move
+// buttons and the jump and shock buttons changing corners (left still left of right, the jump
+// still nearest its corner).
+LevelControls buildControls(Scene& scene, Object& root) {
+    const PrefsStore& prefs = scene.game().prefs();
+    const float k = comfort::buttonSize.chosen(prefs);
+    const bool swapped = comfort::leftHanded.on(prefs);
+    struct Spot {
+        Vec2 anchor, offset;
+    };
+    // Art pixels from the corner: the move buttons at the bottom left, jump and shock at the
+    // bottom right, pause and music at the top right.
+    const Spot left = swapped ? Spot{kBottomRight, {-116, -44}} : Spot{kBottomLeft, {44, -44}};
+    const Spot right = swapped ? Spot{kBottomRight, {-44, -44}} : Spot{kBottomLeft, {116, -44}};
+    const Spot jump = swapped ? Spot{kBottomLeft, {44, -44}} : Spot{kBottomRight, {-44, -44}};
+    const Spot shock = swapped ? Spot{kBottomLeft, {116, -44}} : Spot{kBottomRight, {-116, -44}};
+    // Whole art pixels, so a scaled button stays on the interface's pixel grid.
+    auto scaled = [k](Vec2 v) { return ui::artSize(std::round(v.x * k), std::round(v.y * k)); };
+    auto place = [&scaled](Spot at, float size) {
+        return ui::Place{at.anchor, scaled(at.offset), scaled({size, size}), kHudOrder};
+    };
+    LevelControls c;
+    c.left = button(scene, root, "left", place(left, kControlArt));
+    c.right = button(scene, root, "right", place(right, kControlArt));
+    c.jump = button(scene, root, "jump", place(jump, kControlArt));
+    c.shock = button(scene, root, "shock", place(shock, kControlArt));
+    c.pause = button(scene, root, "pause", place({kTopRight, {-24, 24}}, ui::kButtonArt));
+    c.music = button(scene, root, "music", place({kTopRight, {-64, 24}}, ui::kButtonArt));
+    const Color seeThrough{1, 1, 1, comfort::buttonOpacity.chosen(prefs)};
+    for (const Ref<Object>& b : c.all()) b->add<Image>().color = seeThrough;
+    return c;
 }
 
 }  // namespace
@@ -70,15 +104,7 @@ LevelDisplay buildLevelDisplay(Scene& scene, int sceneIndex) {
     scene.destroy(banner.object(), kLevelBannerSeconds);
     d.levelBanner = banner.object();
 
-    const Vec2 control = ui::artSize(kControlArt, kControlArt);
-    const Vec2 small = ui::artSize(ui::kButtonArt, ui::kButtonArt);
-    d.controls.left = button(scene, root, "left", {kBottomLeft, {110, -110}, control, kHudOrder});
-    d.controls.right = button(scene, root, "right", {kBottomLeft, {290, -110}, control, kHudOrder});
-    d.controls.jump = button(scene, root, "jump", {kBottomRight, {-110, -110}, control, kHudOrder});
-    d.controls.shock = button(scene, root, "shock", {kBottomRight, {-290, -110}, control, kHudOrder});
-    d.controls.pause = button(scene, root, "pause", {kTopRight, {-60, 60}, small, kHudOrder});
-    d.controls.music = button(scene, root, "music", {kTopRight, {-160, 60}, small, kHudOrder});
-    for (const Ref<Object>& b : d.controls.all()) b->add<Image>().color = kSeeThrough;
+    d.controls = buildControls(scene, root);
 
     Object& menu =
         ui::picture(scene, "deathMenu", &root, {kCentre, {0, 0}, ui::artSize(kDeathArt.x, kDeathArt.y), kMenuOrder},

@@ -2,11 +2,15 @@
 
 #include "content/art/menu_art.h"
 #include "content/scenes/main_menu_parts.h"
+#include "core/comfort_options.h"
+#include "core/saved_keys.h"
 #include "menu/ads.h"
 #include "menu/anamenumuzik.h"
 #include "menu/kelebekAnaMenu.h"
+#include "menu/option_rows.h"
 #include "menu/twitter.h"
 #include "platform/audio.h"
+#include "platform/game.h"
 
 namespace sr {
 
@@ -94,17 +98,64 @@ void buildMainPage(Scene& scene, anamenuyonetici& m) {
     for (const char* frame : menu_art::butterflyFrames) flight.sa.sprites.push_back(Sprite{frame});
 }
 
+// The options page lists its settings one a row, each row a button: the setting and its
+// value on the left, and on the right the switch picture of an on/off setting.
+constexpr float kRowWidth = 680, kRowHeight = 48, kFirstRowY = -128, kRowStep = 56;
+constexpr Vec2 kSwitchSize = ui::artSize(24, 12);
+
+Button& optionRow(Scene& scene, Object& page, const char* name, int row) {
+    const float y = kFirstRowY + kRowStep * static_cast<float>(row);
+    Object& o = ui::piece(scene, name, &page, {{0.5f, 0.5f}, {0, y}, {kRowWidth, kRowHeight}, kIconOrder});
+    auto& b = o.add<Button>();
+    b.name = name;
+    b.touchMargin = 0;  // the rows lie close together
+    auto& caption = o.add<TextLabel>();
+    caption.fontSize = 32;
+    caption.align = TextLabel::Align::Left;
+    return b;
+}
+
+void addSwitchPicture(Scene& scene, Button& row, std::string_view key, std::int32_t onValue) {
+    // At the row's right end (a piece's place is the canvas's, not its parent's).
+    const Vec2 at = row.object().get<UiRect>()->offset + Vec2{kRowWidth / 2 - kSwitchSize.x / 2, 0};
+    Image& picture = ui::picture(scene, "switch", &row.object(), {{0.5f, 0.5f}, at, kSwitchSize, kIconOrder + 1}, {});
+    auto& look = picture.object().add<SwitchPicture>();
+    look.key = key;
+    look.onValue = onValue;
+    look.on = Sprite{menu_art::switchOn};
+    look.off = Sprite{menu_art::switchOff};
+    look.picture = picture;
+}
+
+void comfortRow(Scene& scene, Object& page, anamenuyonetici& m, const char* name, int row,
+                const ComfortOption& option) {
+    Button& b = optionRow(scene, page, name, row);
+    auto& s = b.object().add<ComfortSwitch>();
+    s.option = &option;
+    s.caption = *b.object().get<TextLabel>();
+    s.click = m.sesEfecti;
+    ui::bind(b, s, "next");
+    if (option.choices.size() == 2) addSwitchPicture(scene, b, option.key, 1);
+}
+
 void buildOptionsPage(Scene& scene, anamenuyonetici& m) {
     Object& p =
         panelPage(scene, m, "option", menu_art::optionsPanel, {256, 192}, "OPTIONS", "options_back", "optionsolakay");
     m.option = p;
-    // The captions are the switches' labels; the manager writes them at set-up.
-    Button& sound = wideButton(scene, p, "sound", {0, -20}, menu_art::wideButton, "SOUND : ON");
+    // The captions of the sound and music rows are the manager's; it writes them at set-up.
+    Button& sound = optionRow(scene, p, "sound", 0);
     ui::bind(sound, m, "sesackapa");
     m.sestexti = *sound.object().get<TextLabel>();
-    Button& music = wideButton(scene, p, "music", {0, 110}, menu_art::wideButton, "MUSIC : ON");
+    addSwitchPicture(scene, sound, keys::ses, kSoundOn);
+    Button& music = optionRow(scene, p, "music", 1);
     ui::bind(music, m, "muzikackapa");
     m.muziktexti = *music.object().get<TextLabel>();
+    addSwitchPicture(scene, music, keys::muzik, kMenuMusicOn);
+    comfortRow(scene, p, m, "shake", 2, comfort::shake);
+    comfortRow(scene, p, m, "buttonSize", 3, comfort::buttonSize);
+    comfortRow(scene, p, m, "buttonOpacity", 4, comfort::buttonOpacity);
+    comfortRow(scene, p, m, "leftHanded", 5, comfort::leftHanded);
+    if (scene.game().device().hasFullscreen()) comfortRow(scene, p, m, "fullscreen", 6, comfort::fullscreen);
 }
 
 constexpr const char* kAboutText =

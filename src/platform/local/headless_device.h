@@ -23,10 +23,12 @@ public:
         log_.info("open address " + url);
     }
     void quit() override { quitRequested = true; }
+    bool hasFullscreen() const override { return fullscreenWindow; }
 
     int vibrations = 0;
     bool reachable = true;
     bool quitRequested = false;
+    bool fullscreenWindow = false;  // to play a desktop in tests
     std::vector<std::string> opened;
 
 private:

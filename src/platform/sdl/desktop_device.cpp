@@ -36,4 +36,12 @@ void DesktopDevice::openAddress(const std::string& url) {
 
 void DesktopDevice::quit() { window_.requestQuit(); }
 
+bool DesktopDevice::hasFullscreen() const {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace sr

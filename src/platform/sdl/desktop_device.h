@@ -23,6 +23,8 @@ public:
     // Only plain http and https addresses are opened; anything else is refused and logged.
     void openAddress(const std::string& url) override;
     void quit() override;
+    // In a browser the page, not the game, goes fullscreen.
+    bool hasFullscreen() const override;
 
     static bool isWebAddress(const std::string& url);
 

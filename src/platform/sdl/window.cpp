@@ -15,6 +15,7 @@
 #include "platform/input_router.h"
 #include "platform/local/ad_panel.h"
 #include "platform/log.h"
+#include "platform/prefs_store.h"
 #include "platform/sdl/pixel_stage.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/sdl/ui_painter.h"
@@ -80,6 +81,10 @@ struct Window::Impl {
     bool drawn = false;
     bool quit = false;
     bool screenAwake = false;
+    // Where the fullscreen choice is kept, when it is (rememberFullscreenIn).
+    PrefsStore* fullscreenPrefs = nullptr;
+    std::string fullscreenKey;
+    bool fullscreenShown = false;
 
     ~Impl() {
         textures.reset();
@@ -112,6 +117,22 @@ struct Window::Impl {
         if (hook) hook();
     }
     void handle(const SDL_Event& e, Game& game, const std::function<void()>& focusLost);
+
+    bool fullscreen() const { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    void showFullscreen(bool full) {
+        if (window) SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        fullscreenShown = full;
+    }
+    // F11 saves what it chose; a choice saved elsewhere (the options page) is shown.
+    void toggleFullscreen() {
+        showFullscreen(!fullscreen());
+        if (fullscreenPrefs) fullscreenPrefs->set(fullscreenKey, fullscreenShown ? 1 : 0);
+    }
+    void followSavedFullscreen() {
+        if (!fullscreenPrefs) return;
+        const bool wanted = fullscreenPrefs->get(fullscreenKey) == 1;
+        if (wanted != fullscreenShown) showFullscreen(wanted);
+    }
 };
 
 void Window::Impl::handle(const SDL_Event& e, Game& game, const std::function<void()>& focusLost) {
@@ -124,10 +145,7 @@ void Window::Impl::handle(const SDL_Event& e, Game& game, const std::function<vo
             return;
         case SDL_KEYDOWN: {
             if (e.key.repeat) return;
-            if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
-                const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            }
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11) toggleFullscreen();
             const auto key = keyOf(e.key.keysym.scancode);
             if (!key) return;
             if (adOpen()) {
@@ -260,6 +278,7 @@ bool Window::pollEvents(Game& game) {
     if (!isOpen()) return true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) w.handle(e, game, onFocusLost);
+    w.followSavedFullscreen();
     return w.quit;
 }
 
@@ -334,6 +353,16 @@ Rect Window::canvasInWindow() const {
 }
 
 float Window::controlsOpacity() const { return impl_->controlsAlpha; }
+
+bool Window::fullscreen() const { return impl_->fullscreen(); }
+
+void Window::rememberFullscreenIn(PrefsStore& prefs, std::string key) {
+    Impl& w = *impl_;
+    w.fullscreenPrefs = &prefs;
+    w.fullscreenKey = std::move(key);
+    w.fullscreenShown = w.fullscreen();
+    w.followSavedFullscreen();
+}
 
 bool Window::rumble(int milliseconds) {
     bool any = false;

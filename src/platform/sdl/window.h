@@ -12,6 +12,7 @@ namespace sr {
 class Game;
 class LocalAds;
 class Log;
+class PrefsStore;
 
 struct WindowConfig {
     std::string title = "Sparkrun";
@@ -71,6 +72,11 @@ public:
     // How opaque the run, jump and shock buttons were last drawn: faint while a gamepad is in
     // use, whole again after a touch or a click.
     float controlsOpacity() const;
+
+    bool fullscreen() const;
+    // Keeps the fullscreen choice in `key` of the store (1 fullscreen, anything else a
+    // window): shown at once and whenever the store changes it, and saved when F11 toggles it.
+    void rememberFullscreenIn(PrefsStore& prefs, std::string key);
 
     // Rumbles every open gamepad; false when none is connected.
     bool rumble(int milliseconds);
