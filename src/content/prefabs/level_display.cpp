@@ -105,6 +105,7 @@ LevelDisplay buildLevelDisplay(Scene& scene, int sceneIndex) {
     d.levelBanner = banner.object();
 
     d.controls = buildControls(scene, root);
+    const Vec2 small = ui::artSize(ui::kButtonArt, ui::kButtonArt);
 
     Object& menu =
         ui::picture(scene, "deathMenu", &root, {kCentre, {0, 0}, ui::artSize(kDeathArt.x, kDeathArt.y), kMenuOrder},

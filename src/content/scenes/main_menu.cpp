@@ -100,7 +100,7 @@ void buildMainPage(Scene& scene, anamenuyonetici& m) {
 
 // The options page lists its settings one a row, each row a button: the setting and its
 // value on the left, and on the right the switch picture of an on/off setting.
-constexpr float kRowWidth = 680, kRowHeight = 48, kFirstRowY = -128, kRowStep = 56;
+constexpr float kRowWidth = 560, kRowHeight = 44, kFirstRowY = -105, kRowStep = 49;
 constexpr Vec2 kSwitchSize = ui::artSize(24, 12);
 
 Button& optionRow(Scene& scene, Object& page, const char* name, int row) {
