@@ -25,6 +25,9 @@ public:
     Color tint;
     // World units per sprite pixel.
     float unitsPerPixel = 1.0f / 16.0f;
+    // A drawn-only scale about the sprite's bottom edge, for a squash or a stretch: the
+    // object's transform, and so its colliders, stay as they are. Not for tiled sprites.
+    Vec2 squash{1, 1};
     // When both sides are above 0: the sprite repeats over this area (world units before the
     // object's scale), centred on the object, from its top-left corner; edge tiles are cut.
     Vec2 tileArea;

@@ -9,6 +9,7 @@
 #include "platform/sprite.h"
 #include "player/hacker_idle.h"
 #include "player/hacker_script.h"
+#include "player/landing_squash.h"
 
 namespace sr {
 
@@ -77,6 +78,7 @@ Object& buildHacker(Scene& scene, const HackerPlacement& placement) {
     auto& idle = o.add<hackerIdle>();
     idle.beklemeanim.sprites = hacker_sprites::idle();
     idle.setEnabled(false);
+    o.add<LandingSquash>();
     return o;
 }
 

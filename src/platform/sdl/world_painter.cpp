@@ -151,12 +151,18 @@ void WorldPainter::drawSprite(SpriteDrawer& s) {
     SDL_Texture* texture =
         textures_.sprite(s.sprite.name, &image, turned ? TextureCache::None : static_cast<TextureCache::Mirror>(flip));
     if (!texture) return;
-    const float w = static_cast<float>(image->width) * s.unitsPerPixel * std::fabs(scale.x) * kPerUnit;
-    const float h = static_cast<float>(image->height) * s.unitsPerPixel * std::fabs(scale.y) * kPerUnit;
     const bool tiled = s.tileArea.x > 0 && s.tileArea.y > 0;
+    const Vec2 squash = tiled ? Vec2{1, 1} : s.squash;
+    const float fullH = static_cast<float>(image->height) * s.unitsPerPixel * std::fabs(scale.y) * kPerUnit;
+    const float w = static_cast<float>(image->width) * s.unitsPerPixel * std::fabs(scale.x) * squash.x * kPerUnit;
+    const float h = fullH * squash.y;
     const float areaW = tiled ? s.tileArea.x * std::fabs(scale.x) * kPerUnit : w;
     const float areaH = tiled ? s.tileArea.y * std::fabs(scale.y) * kPerUnit : h;
-    const Vec2 at = toTarget(o.drawnPosition());
+    const float radians = angle * 3.14159265f / 180;
+    const float cosA = std::cos(radians), sinA = std::sin(radians);
+    // A squashed sprite keeps its bottom edge where it was: its centre moves down its own y.
+    const float sink = (fullH - h) / 2;
+    const Vec2 at = toTarget(o.drawnPosition()) + Vec2{-sink * sinA, sink * cosA};
     if (outside(at, areaW + areaH)) return;
     const SDL_Color tint = sdlColor(flashing(o) ? times(s.tint, kFlashTint) : s.tint);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -190,8 +196,6 @@ void WorldPainter::drawSprite(SpriteDrawer& s) {
         return;
     }
     // Each tile turns about the area's centre, so a turned area stays one piece.
-    const float radians = angle * 3.14159265f / 180;
-    const float cosA = std::cos(radians), sinA = std::sin(radians);
     for (float top = 0; top < areaH - 0.01f; top += h)
         for (float left = 0; left < areaW - 0.01f; left += w) {
             const float tw = std::min(w, areaW - left), th = std::min(h, areaH - top);
