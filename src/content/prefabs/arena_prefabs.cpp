@@ -57,13 +57,17 @@ void connectStopwatch(ArenaTrigger& trigger, Object& watch, const BossKindInfo& 
     trigger.swText = watch.get<TextLabel>();
 }
 
-// Hidden until the trigger fires; it shows the kind's barrier picture over its rectangle.
+// Hidden until the trigger fires. It shows the kind's barrier picture over its rectangle, one
+// solid piece, unless its terrain draws it as a block of its own (stones, framed): spikes and
+// logs would stand as a stack of loose tiles.
 void connectBarrier(ArenaTrigger& trigger, Object& barrier, const MapObject& placed, const BossKindInfo& info) {
-    if (!barrier.get<SpriteDrawer>()) {
-        auto& drawer = barrier.add<SpriteDrawer>();
-        drawer.sprite = ending_art::barrier(std::string(info.barrierArt));
-        drawer.sortingOrder = kBarrierOrder;
-        drawer.unitsPerPixel = placed.size.y / kBarrierArtHeight;
+    auto* drawer = barrier.get<SpriteDrawer>();
+    if (!drawer || barrier.children().empty()) {
+        if (!drawer) drawer = &barrier.add<SpriteDrawer>();
+        drawer->sprite = ending_art::barrier(std::string(info.barrierArt));
+        drawer->tileArea = {};
+        drawer->sortingOrder = kBarrierOrder;
+        drawer->unitsPerPixel = placed.size.y / kBarrierArtHeight;
     }
     barrier.setActive(false);
     if (auto* t = dynamic_cast<bossTrigger*>(&trigger)) t->kutuk1 = barrier;

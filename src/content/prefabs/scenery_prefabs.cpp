@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kBehindOrder = -10;
 constexpr int kSceneryOrder = 4;
+// Heights of the trees' and the decorations' pictures, whose feet are their bottom rows.
+constexpr float kTreePixelsHigh = 96;
+constexpr float kDecorationPixelsHigh = 24;
 
 SpriteDrawer& drawn(Object& o, Sprite sprite, int order) {
     auto& d = o.add<SpriteDrawer>();
@@ -49,9 +52,15 @@ Object& buildCoin(PrefabContext& ctx) {
     return root;
 }
 
+// The point marks the ground under a tree or a decoration: its picture, drawn about its
+// centre, stands on it.
+void standOnPoint(Object& o, const SpriteDrawer& picture, float pixelsHigh) {
+    o.setPosition(o.position() + Vec3(0, pixelsHigh * picture.unitsPerPixel / 2, 0));
+}
+
 Object& buildTree(PrefabContext& ctx) {
     Object& root = ctx.createRoot();
-    drawn(root, scenery_sprites::tree(ctx.scene().index()), kBehindOrder);
+    standOnPoint(root, drawn(root, scenery_sprites::tree(ctx.scene().index()), kBehindOrder), kTreePixelsHigh);
     root.add<agacyaprak>().yaprak = fallingLeaf();
     return root;
 }
@@ -66,7 +75,7 @@ Object& buildFog(PrefabContext& ctx) {
 
 Object& buildDecoration(PrefabContext& ctx) {
     Object& root = ctx.createRoot();
-    drawn(root, {}, kBehindOrder);
+    standOnPoint(root, drawn(root, {}, kBehindOrder), kDecorationPixelsHigh);
     auto& k = root.add<kelo>();
     k.ilkanim = scenery_sprites::decoration(Season::Spring);
     k.sonanim = scenery_sprites::decoration(Season::Autumn);
