@@ -68,7 +68,7 @@ TEST(CameraBandRules, SurfacesShowTheHackerAndFillReachesBelowTheLowestView) {
         {"a log the chaser breaks", rect(1, "zipla_polis", 12, 1, 1, 7), kTooHigh},
         {"a wall just in sight", rect(1, "yer", 12, -10, 1, 22.5f), "its top at y 12.5 is too high"},
         {"a wall out of sight", rect(1, "yer", 12, -10, 1, 23), nullptr},
-        {"a floor too deep to see", rect(1, "yer", 12, -10, 4, 1.5f), "its top at y -8.5 is too low for the camera"},
+        {"a floor too deep to see", rect(1, "yer", 12, -10, 4, 1.5f), "or higher"},
         {"a lift to the highest", lift(1, 4.625f), nullptr},
         {"a lift above it", lift(1, 5.125f), "its top rises to y 5.5 on its route and is too high"},
         {"shallow fill", rect(1, "yer", 12, -8, 4, 9), "its fill ends at y -8, inside the lowest view"},
@@ -86,6 +86,10 @@ TEST(CameraBandRules, SurfacesShowTheHackerAndFillReachesBelowTheLowestView) {
         }
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        // Only a top too high can belong to a wall instead.
+        if (problems[0].find("too low") != std::string::npos) {
+            EXPECT_EQ(problems[0].find("wall"), std::string::npos) << problems[0];
+        }
     }
 }
 

@@ -22,18 +22,20 @@ float highestTop() { return cameraController::kHighestY + kHalf + kShakeReach; }
 
 float highestStand() { return cameraController::kHighestY + kHalf - kHackerCapsule.y - kJumpRise; }
 
-std::optional<std::string> standingProblem(float top, float offsetY) {
+std::optional<StandingProblem> standingProblem(float top, float offsetY) {
     const float centre = centreFor(top, offsetY);
     const std::string band = "the camera's centre stays between y " + lengthText(cameraController::kLowestY) + " and " +
                              lengthText(cameraController::kHighestY) + ", the view is " + lengthText(kHeight) + " high";
     const float jumpTop = top + kHackerCapsule.y + kJumpRise;
     if (jumpTop > centre + kHalf)
-        return "is too high for the camera: standing there, the hacker jumps his head to " + lengthText(jumpTop) +
-               ", above the top of his view at " + lengthText(centre + kHalf) + " (" + band +
-               "); expected a surface at y " + lengthText(highestStand()) + " or lower";
+        return StandingProblem{true, "is too high for the camera: standing there, the hacker jumps his head to " +
+                                         lengthText(jumpTop) + ", above the top of his view at " +
+                                         lengthText(centre + kHalf) + " (" + band + "); expected a surface at y " +
+                                         lengthText(highestStand()) + " or lower"};
     if (top - kGroundShown < centre - kHalf)
-        return "is too low for the camera: standing there, the hacker's view ends at y " + lengthText(centre - kHalf) +
-               " (" + band + "); expected a surface at y " + lengthText(centre - kHalf + kGroundShown) + " or higher";
+        return StandingProblem{false, "is too low for the camera: standing there, the hacker's view ends at y " +
+                                          lengthText(centre - kHalf) + " (" + band + "); expected a surface at y " +
+                                          lengthText(centre - kHalf + kGroundShown) + " or higher"};
     return std::nullopt;
 }
 

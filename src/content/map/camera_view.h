@@ -24,9 +24,14 @@ float highestTop();
 // The highest surface from which the hacker's jump stays in the highest view.
 float highestStand();
 
-// What is wrong with a surface at height `top` for the hacker to stand on, to follow a text
-// that names it and its height ("is too high for the camera: ..."), or nothing when the
-// camera shows him there whole, with room above for a jump and ground under his feet.
-std::optional<std::string> standingProblem(float top, float offsetY);
+// What is wrong with a surface at height `top` for the hacker to stand on: whether it is too
+// high (or else too low), and a text to follow one that names it and its height ("is too high
+// for the camera: ..."). Nothing when the camera shows him there whole, with room above for a
+// jump and ground under his feet.
+struct StandingProblem {
+    bool tooHigh;
+    std::string text;
+};
+std::optional<StandingProblem> standingProblem(float top, float offsetY);
 
 }  // namespace sr::camera_view

@@ -52,9 +52,12 @@ PrefabRegistry::ObjectRule topInView() {
     return [](const LevelMap& map, const MapObject& object, Problems& problems) {
         const float top = object.bounds().max.y;
         if (top > camera_view::highestTop()) return;
-        if (const auto problem = camera_view::standingProblem(top, cameraOffsetY(map)))
-            problems.add(object, "its top at y " + lengthText(top) + " " + *problem + ", or above " +
-                                     lengthText(camera_view::highestTop()) + " for a wall that rises out of sight");
+        const auto problem = camera_view::standingProblem(top, cameraOffsetY(map));
+        if (!problem) return;
+        const std::string wall = problem->tooHigh ? ", or above " + lengthText(camera_view::highestTop()) +
+                                                        " for a wall that rises out of sight"
+                                                  : "";
+        problems.add(object, "its top at y " + lengthText(top) + " " + problem->text + wall);
     };
 }
 

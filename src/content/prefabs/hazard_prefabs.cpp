@@ -268,7 +268,7 @@ PrefabRegistry::ObjectRule carriesInView(MoverKind kind) {
         const float top = highest + colliderOf(kind).half.y;
         if (const auto problem = camera_view::standingProblem(top, rules::cameraOffsetY(map)))
             problems.add(mover, "at " + pointText(mover.position) + ": its top rises to y " + lengthText(top) +
-                                    " on its route and " + *problem);
+                                    " on its route and " + problem->text);
     };
 }
 
