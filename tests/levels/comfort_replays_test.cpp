@@ -141,5 +141,18 @@ TEST_P(ComfortReplays, DefaultsChangeNothingAndEachOtherValueOnlyWhatItNames) {
 INSTANTIATE_TEST_SUITE_P(Levels, ComfortReplays, ::testing::Values(3, 10, 20),
                          [](const auto& test) { return "Level" + std::to_string(test.param); });
 
+// Every recorded playthrough with every option stored at its default still matches each of
+// its check lines and completes its level (play() fails the test on any divergence).
+class ComfortDefaults : public ::testing::TestWithParam<int> {};
+
+TEST_P(ComfortDefaults, EveryPlaythroughStillMatchesItsRecording) {
+    const Played p =
+        play(GetParam(), {{"shake", 0}, {"buttonSize", 0}, {"buttonOpacity", 0}, {"leftHanded", 0}, {"fullscreen", 0}});
+    EXPECT_EQ(p.outcome, "completed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ComfortDefaults, ::testing::Range(1, 31),
+                         [](const auto& test) { return "Level" + std::to_string(test.param); });
+
 }  // namespace
 }  // namespace sr
