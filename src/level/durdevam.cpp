@@ -1,17 +1,10 @@
 #include "level/durdevam.h"
 
 #include "core/saved_keys.h"
+#include "core/shown.h"
 #include "platform/game.h"
 
 namespace sr {
-
-namespace {
-
-void show(const Ref<Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
-}  // namespace
 
 durdevam::durdevam() {
     expose("dur", [this] { dur(); });
@@ -34,18 +27,18 @@ void durdevam::dur() {
     if (button) button->play();
     for (const Ref<Object>* o :
          {&solbut, &sagbut, &zipbut, &saldirbut, &muzikbut, &yildizsil1, &yildizsil2, &yildizsil3})
-        show(*o, false);
+        setShown(*o, false);
     // A second pause must not forget what the first one saw.
     if (!durdu) bossGorunuyordu = bossImage && bossImage->activeSelf();
     durdu = true;
-    show(bossImage, false);
+    setShown(bossImage, false);
     if (say < kEarlyPause && bikere == 0) {
-        show(text, false);
+        setShown(text, false);
         ++bikere;
     }
     if (durgorunum) durgorunum->enabled = false;
     if (ses) ses->volume = 0;
-    show(durdurpanel, true);
+    setShown(durdurpanel, true);
     for (auto& saw : testereler)
         if (saw) saw->volume = 0;
     game().time().setTimeScale(0);
@@ -53,12 +46,12 @@ void durdevam::dur() {
 
 void durdevam::devam() {
     if (button) button->play();
-    for (const Ref<Object>* o : {&solbut, &sagbut, &zipbut, &saldirbut, &muzikbut}) show(*o, true);
+    for (const Ref<Object>* o : {&solbut, &sagbut, &zipbut, &saldirbut, &muzikbut}) setShown(*o, true);
     if (durgorunum) durgorunum->enabled = true;
-    if (bossGorunuyordu) show(bossImage, true);
+    if (bossGorunuyordu) setShown(bossImage, true);
     durdu = false;
-    for (const Ref<Object>* o : {&yildizsil1, &yildizsil2, &yildizsil3}) show(*o, true);
-    show(durdurpanel, false);
+    for (const Ref<Object>* o : {&yildizsil1, &yildizsil2, &yildizsil3}) setShown(*o, true);
+    setShown(durdurpanel, false);
     const PrefsStore& prefs = game().prefs();
     if (prefs.get(keys::sarki) == kLevelMusicOn && ses) ses->volume = kMusicVolume;
     if (prefs.get(keys::ses) != 0)

@@ -2,6 +2,7 @@
 #include "core/gold.h"
 #include "core/one_kill.h"
 #include "core/saved_keys.h"
+#include "core/shown.h"
 #include "core/sound_switch.h"
 #include "core/tags.h"
 #include "platform/game.h"
@@ -24,10 +25,6 @@ constexpr float kDeathTilt = 25;
 constexpr float kSinkSpeed = 5;
 constexpr float kDeathMenuDelay = 1;
 constexpr int kDeathSortingOrder = 2;
-
-void show(const Ref<Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
 }  // namespace
 
 void hacker_script::serveAttackRequest() {
@@ -38,7 +35,7 @@ void hacker_script::serveAttackRequest() {
     if (kayitlialtin < kShockPrice) {
         // Only the no-gold message should be seen; a banner already gone counts as hidden.
         if (levelyazisi && levelyazisi->activeSelf()) levelyazisi->setActive(false);
-        show(altinyok, true);
+        setShown(altinyok, true);
         altinyoksay = true;
         btn = kNoRequest;
         return;
@@ -65,10 +62,10 @@ void hacker_script::serveAttackRequest() {
 
 void hacker_script::timeShockLabel(float dt) {
     if (!elektrokont) return;
-    show(elektrotext, true);
+    setShown(elektrotext, true);
     elektrotextsayac += dt;
     if (elektrotextsayac > kShockLabelTime) {
-        show(elektrotext, false);
+        setShown(elektrotext, false);
         elektrotextsayac = 0;
         elektrokont = false;
     }
@@ -81,7 +78,7 @@ void hacker_script::timeNoGoldMessage(float dt) {
     if (altinyoksayac > kNoGoldTime) {
         altinyoksay = false;
         altinyoksayac = 0;
-        show(altinyok, false);
+        setShown(altinyok, false);
     }
 }
 
@@ -151,8 +148,8 @@ void hacker_script::deathSequence(float dt) {
     if (olumsayac > kDeathMenuDelay) {
         for (const Ref<Object>* o : {&solbut, &sagbut, &zipbut, &saldirbut, &durbut, &muzikbut, &yildizsil1,
                                      &yildizsil2, &yildizsil3, &bossImage})
-            show(*o, false);
-        show(olummenu, true);
+            setShown(*o, false);
+        setShown(olummenu, true);
         game().time().setTimeScale(0);
     }
 }
