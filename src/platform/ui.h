@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/sprite.h"
@@ -18,6 +20,9 @@ public:
     Vec2 offset;
     Vec2 size{100, 100};
     int sortingOrder = 0;
+    // When set, the element is drawn only inside this rectangle of the canvas: text that
+    // scrolls inside a panel.
+    std::optional<Rect> clip;
 };
 
 class Image : public Component {

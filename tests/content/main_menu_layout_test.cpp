@@ -42,5 +42,33 @@ TEST(MainMenuLayout, ButtonsOfEachPageAreOnTheCanvasAndApart) {
     }
 }
 
+// The about text rises through the panel: it is drawn only inside the panel, under the title,
+// whose header it never covers, though it starts below the panel and ends above it.
+TEST(MainMenuLayout, TheAboutTextShowsOnlyInsideItsPanelUnderTheTitle) {
+    test::TestGame t(0, [](Scene& s) { buildMainMenu(s); });
+    const Object* text = nullptr;
+    const Object* panel = nullptr;
+    const Object* title = nullptr;
+    for (auto& o : t.scene().objects()) {
+        if (o->name == "about_text") text = o.get();
+        if (o->name == "panel" && o->parent() && o->parent()->name == "about") panel = o.get();
+    }
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(panel, nullptr);
+    for (const Object* child : panel->children())
+        if (child->name == "title") title = child;
+    ASSERT_NE(title, nullptr);
+    const std::optional<Rect>& clip = text->get<UiRect>()->clip;
+    ASSERT_TRUE(clip.has_value());
+    const Rect p = canvasRect(*panel, *panel->get<UiRect>());
+    const Rect heading = canvasRect(*title, *title->get<UiRect>());
+    EXPECT_GE(clip->x, p.x);
+    EXPECT_LE(clip->x + clip->w, p.x + p.w);
+    EXPECT_GE(clip->y, heading.y + heading.h) << "under the header";
+    EXPECT_LE(clip->y + clip->h, p.y + p.h);
+    const Rect start = canvasRect(*text, *text->get<UiRect>());
+    EXPECT_GT(start.y + start.h, p.y + p.h) << "the text starts running out of the panel, so it needs the clip";
+}
+
 }  // namespace
 }  // namespace sr

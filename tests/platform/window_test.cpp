@@ -301,6 +301,20 @@ TEST_F(WindowTest, UserInterfaceDrawsImagesFillsButtonsAndLabels) {
     EXPECT_EQ(at(img, 1180, 100), kBlack);
 }
 
+// A clipped element draws only inside its clip: text scrolling in a panel stays in it.
+TEST_F(WindowTest, AClippedElementDrawsOnlyInsideItsClip) {
+    Object& cover = scene().create("cover");
+    auto& rect = cover.add<UiRect>();
+    rect.size = {1280, 720};
+    rect.clip = Rect{200, 100, 400, 300};
+    cover.add<Image>().color = {1, 0, 0, 1};
+    const PixelImage img = frame();
+    EXPECT_EQ(at(img, 400, 250), kRed);
+    EXPECT_EQ(at(img, 650, 250), kBlack);
+    EXPECT_EQ(at(img, 400, 450), kBlack);
+    EXPECT_EQ(at(img, 150, 50), kBlack);
+}
+
 TEST_F(WindowTest, AdPanelCoversTheGameWhileAnAdShows) {
     sprite("plain", {10, 5}, "white");
     LocalAds ads;

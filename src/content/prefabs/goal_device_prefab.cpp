@@ -44,7 +44,7 @@ struct RocketPlace {
 constexpr RocketPlace kRockets[] = {{-4, 4.5f, true}, {-2, 5, false}, {0, 6, true}, {2, 5, false}, {4, 4.5f, true}};
 constexpr float kRocketRise = 70 * FireworkRocket::kRisePerFrame;
 
-constexpr int kHaloOrder = 0;  // behind the device and the hacker, over the terrain
+constexpr int kHaloOrder = 0;     // behind the device and the hacker, over the terrain
 constexpr int kSparkleOrder = 0;  // they rise from behind the device
 constexpr Color kSparkleColour{1, 0.9f, 0.35f, 1};
 constexpr Color kBurstColour{1, 0.95f, 0.6f, 1};
@@ -165,11 +165,11 @@ Object& completionPanel(Scene& scene, const std::string& title) {
                         ending_art::kBigStarEmpty);
     ui::picture(scene, "gold icon", &root, {kCentre, {-160, 22}, ui::artSize(22, 22), kPanelOrder + 1},
                 ending_art::kGoldIcon);
-    summary.gold = ui::label(scene, "gold", &root, {kCentre, {-60, 22}, {140, 56}, kPanelOrder + 1}, "", 40);
+    summary.gold = ui::label(scene, "gold", &root, {kCentre, {-60, 22}, {140, 56}, kPanelOrder + 1}, "", 48);
     summary.gold->align = TextLabel::Align::Left;
     ui::picture(scene, "time icon", &root, {kCentre, {50, 22}, ui::artSize(22, 22), kPanelOrder + 1},
                 ending_art::kClockIcon);
-    summary.time = ui::label(scene, "time", &root, {kCentre, {150, 22}, {140, 56}, kPanelOrder + 1}, "", 40);
+    summary.time = ui::label(scene, "time", &root, {kCentre, {150, 22}, {140, 56}, kPanelOrder + 1}, "", 48);
     summary.time->align = TextLabel::Align::Left;
     float x = -140;
     for (const char* name : {"retry", "menu", "next"}) {

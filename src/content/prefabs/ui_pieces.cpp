@@ -67,6 +67,15 @@ Button& iconButton(Scene& scene, const std::string& name, Object& parent, Vec2 o
                   Sprite{"ui/button/" + name});
 }
 
+Rect panelWell(Vec2 centre, Vec2 panelArt) {
+    // tools/art/ui.py leaves seven columns beside the well, five rows under the header and
+    // nine under the well.
+    constexpr float kSide = 7, kBelowHeader = 5, kBelow = 9;
+    const Vec2 topLeft = centre - panelArt * (kArtPixel / 2);
+    return {topLeft.x + kSide * kArtPixel, topLeft.y + (kHeaderBottom + kBelowHeader) * kArtPixel,
+            (panelArt.x - 2 * kSide) * kArtPixel, (panelArt.y - kHeaderBottom - kBelowHeader - kBelow) * kArtPixel};
+}
+
 TextLabel& panelTitle(Scene& scene, Object& panel, Vec2 panelArt, std::string text, float fontSize, int order) {
     const float y = -panelArt.y * kArtPixel / 2 + kHeaderMiddle + kCapitalsAboveCentre * fontSize;
     const Place place{{0.5f, 0.5f}, {0, y}, {panelArt.x * kArtPixel, (kHeaderBottom - kHeaderTop) * kArtPixel}, order};

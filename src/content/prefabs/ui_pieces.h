@@ -49,6 +49,10 @@ Button& button(Scene& scene, std::string name, Object* parent, const Place& plac
 // A round button picture "ui/button/NAME", `offset` from the centre of its parent's place.
 Button& iconButton(Scene& scene, const std::string& name, Object& parent, Vec2 offset, int order);
 
+// The well under a panel picture's header, where its contents sit, on the canvas: the
+// picture is `panelArt` art pixels in size and centred at `centre`.
+Rect panelWell(Vec2 centre, Vec2 panelArt);
+
 // A panel's title, centred on the header of a panel picture `panelArt` art pixels in size.
 TextLabel& panelTitle(Scene& scene, Object& panel, Vec2 panelArt, std::string text, float fontSize, int order);
 

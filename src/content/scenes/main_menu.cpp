@@ -158,6 +158,8 @@ void buildOptionsPage(Scene& scene, anamenuyonetici& m) {
     if (scene.game().device().hasFullscreen()) comfortRow(scene, p, m, "fullscreen", 6, comfort::fullscreen);
 }
 
+constexpr Vec2 kAboutArt{320, 220};
+
 constexpr const char* kAboutText =
     "SPARKRUN\n\n"
     "RUN, JUMP AND SHOCK YOUR WAY\n"
@@ -170,11 +172,13 @@ constexpr const char* kAboutText =
     "THANK YOU FOR PLAYING";
 
 void buildAboutPage(Scene& scene, anamenuyonetici& m) {
-    Object& p = panelPage(scene, m, "about", menu_art::aboutPanel, {320, 220}, "ABOUT", "about_back", "aboutgerif");
+    Object& p = panelPage(scene, m, "about", menu_art::aboutPanel, kAboutArt, "ABOUT", "about_back", "aboutgerif");
     m.about = p;
     // Starts with its first lines showing in the lower half of the panel and rises from there.
     TextLabel& text =
         ui::label(scene, "about_text", &p, {{0.5f, 0.5f}, {0, 280}, {760, 600}, kIconOrder}, kAboutText, 28);
+    // It rises through the panel's well and shows nowhere else.
+    text.object().get<UiRect>()->clip = ui::panelWell({kCanvasWidth / 2.0f, kCanvasHeight / 2.0f}, kAboutArt);
     m.about_text = text.object();
 }
 

@@ -44,8 +44,10 @@ void levelButton(Scene& scene, Object& page, anamenuyonetici& m, std::vector<Ref
     m.buttonlar.push_back(b);
 
     Object& holder = b.object();
+    // In the corner the tick takes once the level is done, so that the number shows while locked.
     m.kilitler.push_back(
-        ui::picture(scene, "kilit", &holder, at({}, ui::artSize(20, 24), kIconOrder), Sprite{menu_art::lock}).object());
+        ui::picture(scene, "kilit", &holder, at(corner, ui::artSize(20, 24), kIconOrder), Sprite{menu_art::lock})
+            .object());
     Object& tick =
         ui::picture(scene, "tik", &holder, at(corner, ui::artSize(24, 20), kIconOrder), Sprite{menu_art::tick})
             .object();

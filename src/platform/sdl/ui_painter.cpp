@@ -18,7 +18,8 @@ namespace sr {
 namespace {
 
 constexpr Color kPressedShade{0.7f, 0.7f, 0.7f, 1};
-constexpr Color kDimmed{0.6f, 0.6f, 0.6f, 0.6f};
+// A button that cannot be pressed is darker, not see-through, so that nothing behind it shows.
+constexpr Color kDimmed{0.6f, 0.6f, 0.6f, 1};
 // Font size used when the asset library gives no line height.
 constexpr int kFallbackLineHeight = 8;
 
@@ -145,6 +146,12 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha, const CanvasGrid&
             if (!button->interactable) colour = times(colour, kDimmed);
             if (isControl(*button)) colour.a *= controlsAlpha;
         }
+        if (item.rect->clip) {
+            const Rect c = grid_.place(*item.rect->clip);
+            const SDL_Rect area{static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
+                                static_cast<int>(std::lround(c.w)), static_cast<int>(std::lround(c.h))};
+            SDL_RenderSetClipRect(renderer_, &area);
+        }
         const bool pictureOn = image ? image->enabled : button != nullptr;
         if (pictureOn && (image || !sprite.empty())) {
             const float share = image ? std::clamp(image->fillAmount, 0.0f, 1.0f) : 1.0f;
@@ -165,6 +172,7 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha, const CanvasGrid&
         }
         if (const TextLabel* label = o.get<TextLabel>())
             text(label->text, r, label->fontSize, label->color, label->align, label->outline);
+        if (item.rect->clip) SDL_RenderSetClipRect(renderer_, nullptr);
     }
 }
 
