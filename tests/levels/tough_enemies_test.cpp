@@ -47,10 +47,11 @@ ToughEnemies playedThrough(int level) {
     return tough;
 }
 
-// Each playthrough of a level with enemies of `can` 2 hits every one of them twice.
+// Each playthrough of a level with enemies of `can` 2 hits every one of them twice (two stomps,
+// or a stomp and a shock).
 TEST(ToughEnemies, EveryPlaythroughKillsThemAll) {
     int found = 0;
-    for (int level : {18, 26, 29}) {
+    for (int level : {18, 26, 28, 29}) {
         const ToughEnemies tough = playedThrough(level);
         EXPECT_FALSE(tough.empty()) << "level " << level << " has no enemy of can 2";
         for (const auto& [name, died] : tough) {
@@ -58,7 +59,7 @@ TEST(ToughEnemies, EveryPlaythroughKillsThemAll) {
             EXPECT_TRUE(died) << "level " << level << ": " << name << " lives on after its playthrough";
         }
     }
-    EXPECT_GE(found, 4);
+    EXPECT_GE(found, 5);
 }
 
 }  // namespace

@@ -376,7 +376,7 @@ def level28():
     c.snowball_crossing_arc(270, 282)
     c.gap(290, 294.5)
     c.ground(294.5, 350)
-    c.ambush("yesilcanavar", 306)
+    c.ambush("yesilcanavar", 306, can=2)
     c.launcher_pass(326)
     c.hop(336, 337.5, 1.5)
     c.ride(350, 366, drop=1.0)

@@ -227,10 +227,11 @@ class Course:
         if coins:
             self.coin_arc(take_off, base)
 
-    def ambush(self, kind, s, base=G, extra=1.0, props=None):
+    def ambush(self, kind, s, base=G, extra=1.0, props=None, can=1):
         """A walker that comes at the hacker standing at s; the hacker jumps straight up and
         comes down on its head. The hacker first waits left of the walker's beat until the
-        walker turns at its far end."""
+        walker turns at its far end. One of `can` 2 walks on under the bounce: the hacker runs on
+        out of its beat, waits for it to walk away and shocks it from behind."""
         w, h = ENEMY_SIZE[kind]
         v = ENEMY_SPEED[kind]
         reach = 0.25 + 0.3 * w  # from a marker's centre to the walker's when its head meets it
@@ -242,6 +243,8 @@ class Course:
         p = dict(props or {})
         if kind == "robo":
             p["yon"] = -1
+        if can > 1:
+            p["can"] = can
         name = self.walker(kind, (lo + hi) / 2, lo - reach, hi + reach, base, p)
         wait = lo - 2.5
         self.stop(wait, f"wait for {name}")
@@ -249,6 +252,11 @@ class Course:
         self.stop(s)
         self.when(f"{name}.x <= {fmt(s + d)}", "tap jump", f"up, and down on {name}")
         self.go(after=0.9)
+        if can > 1:
+            self.stop(hi + reach + 1.2, f"out of {name}'s beat")
+            self.when(f"{name}.x <= {fmt(hi - 1)}", "press left", f"{name} walks away")
+            self.step("after 0.02: release left, tap shock", f"shock {name} from behind")
+            self.go(after=0.3)
         self.coin(s, base + 5.6)
         return name
 
