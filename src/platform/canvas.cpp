@@ -27,6 +27,15 @@ Rect fitCanvas(int windowWidth, int windowHeight) {
     return {fit.shown.x + margin, fit.shown.y, fit.shown.w - 2 * margin, fit.shown.h};
 }
 
+PlacedPicture placePicture(const Rect& area, int artWidth, int artHeight) {
+    const float w = static_cast<float>(std::max(artWidth, 1)), h = static_cast<float>(std::max(artHeight, 1));
+    // A hair of slack, so that an area made as the art's size times a scale keeps that scale.
+    const int scale = std::max(1, static_cast<int>(std::floor(std::min(area.w / w, area.h / h) + 0.01f)));
+    const float shownW = w * static_cast<float>(scale), shownH = h * static_cast<float>(scale);
+    const Vec2 c = area.centre();
+    return {{std::round(c.x - shownW / 2), std::round(c.y - shownH / 2), shownW, shownH}, scale};
+}
+
 Vec2 windowToCanvas(const Rect& canvasInWindow, Vec2 windowPoint) {
     if (canvasInWindow.w <= 0 || canvasInWindow.h <= 0) return {-1, -1};
     return {(windowPoint.x - canvasInWindow.x) * kCanvasWidth / canvasInWindow.w,

@@ -40,6 +40,15 @@ PixelFit fitPixels(int windowWidth, int windowHeight);
 // as the window's height allows (or its width, in a window narrower than 16:9).
 Rect fitCanvas(int windowWidth, int windowHeight);
 
+// Where an interface picture of `artWidth` x `artHeight` art pixels lands in `area` (target
+// pixels): each art pixel the largest whole number of target pixels that fits the area (at
+// least one, overflowing an area smaller than the art), aspect kept, centred on whole pixels.
+struct PlacedPicture {
+    Rect rect;  // whole target pixels
+    int scale = 1;
+};
+PlacedPicture placePicture(const Rect& area, int artWidth, int artHeight);
+
 // A window pixel to canvas coordinates; points in the bars fall outside 0..1280 x 0..720.
 Vec2 windowToCanvas(const Rect& canvasInWindow, Vec2 windowPoint);
 

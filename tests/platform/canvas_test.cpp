@@ -54,6 +54,39 @@ TEST(Canvas, TheTargetFillsTheWindowFrom16By9To21By9AndTheCanvasSitsInItsMiddle)
     }
 }
 
+// An interface picture takes the largest whole number of target pixels per art pixel that
+// fits its area, centred on whole pixels, aspect kept; art drawn at twice the density in the
+// same area lands at half the scale.
+TEST(Canvas, PicturesTakeTheLargestWholeScaleThatFitsCentredOnWholePixels) {
+    struct Case {
+        const char* what;
+        Rect area;
+        int artW, artH;
+        PlacedPicture expected;
+    };
+    // A 160-canvas-pixel button is 64 target pixels.
+    const float button = 160 * kTargetPerCanvas;
+    const Case cases[] = {
+        {"a 32-pixel button", {100, 20, button, button}, 32, 32, {{100, 20, 64, 64}, 2}},
+        {"the same button at twice the density", {100, 20, button, button}, 64, 64, {{100, 20, 64, 64}, 1}},
+        {"a square picture in a wide area stays square", {0, 0, 96, 40}, 20, 20, {{28, 0, 40, 40}, 2}},
+        {"a 160 x 90 backdrop on the canvas", {0, 0, 512, 288}, 160, 90, {{16, 9, 480, 270}, 3}},
+        {"an area off the pixel grid", {10.3f, 5.6f, 33, 17}, 16, 8, {{11, 6, 32, 16}, 2}},
+        {"an area a hair short of twice the art", {0, 0, 63.9f, 63.9f}, 32, 32, {{0, 0, 64, 64}, 2}},
+        {"an area well short of twice the art", {0, 0, 62, 62}, 32, 32, {{15, 15, 32, 32}, 1}},
+        {"art larger than its area overflows it", {0, 0, 76.8f, 24}, 128, 40, {{-26, -8, 128, 40}, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlacedPicture p = placePicture(c.area, c.artW, c.artH);
+        EXPECT_EQ(p.scale, c.expected.scale);
+        EXPECT_FLOAT_EQ(p.rect.x, c.expected.rect.x);
+        EXPECT_FLOAT_EQ(p.rect.y, c.expected.rect.y);
+        EXPECT_FLOAT_EQ(p.rect.w, c.expected.rect.w);
+        EXPECT_FLOAT_EQ(p.rect.h, c.expected.rect.h);
+    }
+}
+
 TEST(Canvas, UiRectsFollowAnchorOffsetPositionAndScale) {
     test::TestGame game;
     test::CountedButton b;

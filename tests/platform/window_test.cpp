@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "harness/test_game.h"
 #include "platform/graphics.h"
@@ -313,6 +314,43 @@ TEST_F(WindowTest, AClippedElementDrawsOnlyInsideItsClip) {
     EXPECT_EQ(at(img, 650, 250), kBlack);
     EXPECT_EQ(at(img, 400, 450), kBlack);
     EXPECT_EQ(at(img, 150, 50), kBlack);
+}
+
+// A picture keeps its aspect at a whole number of target pixels per art pixel: the 4 x 2 flag
+// in a 100-canvas-pixel square (40 target pixels) is 10 target pixels an art pixel, 40 x 20,
+// centred, with nothing drawn above or below it.
+TEST_F(WindowTest, InterfacePicturesKeepTheirAspectAtAWholeScale) {
+    Object& flag = scene().create("flag");
+    auto& rect = flag.add<UiRect>();
+    rect.anchor = {0, 0};
+    rect.offset = {100, 100};  // the centre; target pixels 20..60 each way
+    rect.size = {100, 100};
+    flag.add<Image>().sprite = {"flag"};
+    const PixelImage img = frame();
+    // Target rows 30..50, columns 20..40 red and 40..60 blue: window pixels 75..125 tall.
+    EXPECT_EQ(at(img, 60, 100), kRed);
+    EXPECT_EQ(at(img, 140, 100), kBlue);
+    EXPECT_EQ(at(img, 60, 80), kRed);
+    EXPECT_EQ(at(img, 60, 70), kBlack) << "not stretched to the square";
+    EXPECT_EQ(at(img, 140, 130), kBlack);
+}
+
+// A fill over the whole canvas, as a veil behind a panel, covers the world beside the canvas
+// in a window wider than 16:9; a smaller one stays on the canvas.
+TEST_F(WindowTest, AWholeCanvasFillCoversTheWidenedView) {
+    ASSERT_TRUE(window.open({"", 2400, 1080}, game.log)) << game.log.history();
+    for (auto [name, size, order] : {std::tuple{"veil", Vec2{1280, 720}, 0}, {"box", Vec2{640, 360}, 1}}) {
+        Object& o = scene().create(name);
+        auto& rect = o.add<UiRect>();
+        rect.size = size;
+        rect.sortingOrder = order;
+        o.add<Image>().color = order == 0 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
+    }
+    const PixelImage img = frame();
+    EXPECT_EQ(at(img, 10, 540), kRed);  // left of the canvas, which starts at 240
+    EXPECT_EQ(at(img, 2390, 10), kRed);
+    EXPECT_EQ(at(img, 1200, 540), kBlue);
+    EXPECT_EQ(at(img, 1200, 200), kRed);  // above the box, which starts at 270
 }
 
 TEST_F(WindowTest, AdPanelCoversTheGameWhileAnAdShows) {

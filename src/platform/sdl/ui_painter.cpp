@@ -28,15 +28,23 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 
 }  // namespace
 
-Rect CanvasGrid::place(const Rect& canvas) const {
-    const Vec2 from = targetPixel({canvas.x, canvas.y}), to = targetPixel({canvas.x + canvas.w, canvas.y + canvas.h});
-    const float k = static_cast<float>(scale);
-    return {from.x * k, from.y * k, (to.x - from.x) * k, (to.y - from.y) * k};
+Rect CanvasGrid::inTarget(const Rect& canvas) const {
+    return {canvas.x * kTargetPerCanvas + static_cast<float>(left), canvas.y * kTargetPerCanvas,
+            canvas.w * kTargetPerCanvas, canvas.h * kTargetPerCanvas};
 }
 
-Vec2 CanvasGrid::targetPixel(Vec2 canvas) const {
-    return {std::round(canvas.x * kTargetPerCanvas) + static_cast<float>(left),
-            std::round(canvas.y * kTargetPerCanvas)};
+Rect CanvasGrid::place(const Rect& canvas) const {
+    const bool everywhere =
+        canvas.x <= 0 && canvas.y <= 0 && canvas.x + canvas.w >= kCanvasWidth && canvas.y + canvas.h >= kCanvasHeight;
+    if (everywhere) return scaled({0, 0, static_cast<float>(width), kTargetHeight});
+    const Rect t = inTarget(canvas);
+    const float x = std::round(t.x), y = std::round(t.y);
+    return scaled({x, y, std::round(t.x + t.w) - x, std::round(t.y + t.h) - y});
+}
+
+Rect CanvasGrid::scaled(const Rect& target) const {
+    const float k = static_cast<float>(scale);
+    return {target.x * k, target.y * k, target.w * k, target.h * k};
 }
 
 bool UiPainter::isControl(const Button& button) {
@@ -58,7 +66,6 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
     // Target pixels per font pixel.
     const float scale = std::max(1.0f, std::round(fontSize * kTargetPerCanvas / static_cast<float>(lineHeight)));
     const float gap = std::ceil(static_cast<float>(lineHeight) / 2.0f) * scale;
-    const float k = static_cast<float>(grid_.scale);
 
     auto glyphOf = [&](char ch, const PixelImage** image) {
         SDL_Texture* t = textures_.glyph(ch, image);
@@ -77,17 +84,16 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
             if (SDL_Texture* t = glyphOf(ch, &image)) {
                 SDL_SetTextureColorMod(t, channel(color.r), channel(color.g), channel(color.b));
                 SDL_SetTextureAlphaMod(t, channel(color.a));
-                const SDL_FRect dst{x * k, y * k, static_cast<float>(image->width) * scale * k,
-                                    static_cast<float>(image->height) * scale * k};
+                const Rect placed = grid_.scaled(
+                    {x, y, static_cast<float>(image->width) * scale, static_cast<float>(image->height) * scale});
+                const SDL_FRect dst{placed.x, placed.y, placed.w, placed.h};
                 SDL_RenderCopyF(renderer_, t, nullptr, &dst);
             }
             x += advance(ch);
         }
     };
 
-    // The rectangle in target pixels, not yet rounded.
-    const Rect box{r.x * kTargetPerCanvas + static_cast<float>(grid_.left), r.y * kTargetPerCanvas,
-                   r.w * kTargetPerCanvas, r.h * kTargetPerCanvas};
+    const Rect box = grid_.inTarget(r);
     std::vector<std::string_view> lines;
     for (std::size_t start = 0;;) {
         const std::size_t end = str.find('\n', start);
@@ -163,9 +169,12 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha, const CanvasGrid&
             else if (t) {
                 SDL_SetTextureColorMod(t, channel(colour.r), channel(colour.g), channel(colour.b));
                 SDL_SetTextureAlphaMod(t, channel(colour.a));
-                const SDL_Rect src{0, 0, static_cast<int>(std::lround(static_cast<float>(pixels->width) * share)),
-                                   pixels->height};
-                const Rect placed = grid_.place(shown);
+                // Placed whole, then cut: a bar's fill shows the left part of the full picture.
+                const PlacedPicture picture = placePicture(grid_.inTarget(r), pixels->width, pixels->height);
+                const int cut = static_cast<int>(std::lround(static_cast<float>(pixels->width) * share));
+                const SDL_Rect src{0, 0, cut, pixels->height};
+                const Rect placed = grid_.scaled(
+                    {picture.rect.x, picture.rect.y, static_cast<float>(cut * picture.scale), picture.rect.h});
                 const SDL_FRect dst{placed.x, placed.y, placed.w, placed.h};
                 SDL_RenderCopyF(renderer_, t, &src, &dst);
             }

@@ -14,31 +14,40 @@ class Scene;
 class TextureCache;
 
 // Where the canvas lies in the picture the interface is drawn into: `left` target pixels from
-// its left edge, each target pixel `scale` pixels of the picture.
+// the left edge of a target `width` pixels wide, each target pixel `scale` pixels of the picture.
 struct CanvasGrid {
     int left = 0;
+    int width = kNarrowestTargetWidth;
     int scale = 1;
-    // A canvas rectangle with its edges on whole target pixels, in the picture's pixels.
+    // A canvas rectangle in target pixels, not rounded.
+    Rect inTarget(const Rect& canvas) const;
+    // A canvas rectangle with its edges on whole target pixels, in the picture's pixels. One
+    // that covers the whole canvas (a veil, a backdrop's colour) covers the whole target.
     Rect place(const Rect& canvas) const;
-    // A canvas point to whole target pixels.
-    Vec2 targetPixel(Vec2 canvas) const;
+    // Whole target pixels in the picture's pixels.
+    Rect scaled(const Rect& target) const;
 };
 
-// Draws the user interface of a scene on top of the world, laid out in canvas pixels and drawn
-// on the target's pixel grid (docs/rendering.md): every active
+// Draws the user interface of a scene over the upscaled world, laid out in canvas pixels and
+// drawn on the target's pixel grid (docs/rendering.md): every active
 // object with a UiRect, by its sorting order and then in creation order, shows its image
 // (a sprite, or a plain colour when it has none, cut by the fill amount from the left), its
 // button picture and its text label.
+//
+// A sprite is drawn at a whole number of target pixels per art pixel, the largest that fits
+// its rectangle (placePicture), centred and never out of its aspect; a plain colour fills its
+// rectangle with the edges on whole target pixels.
 //
 // A button's picture is its own image sprite when set, else the object's Image sprite; an Image
 // that is switched off hides the picture. A held button shows its pressed sprite, or a darker
 // picture when it has none; a button that is not interactable is drawn dimmed.
 //
 // Text uses the pixel font of the asset library: each character's glyph is drawn in the
-// label's colour at a whole multiple of the font's own size close to the label's font size,
-// and advances by the glyph's width (the font's spacing is part of each glyph). A character
-// the font lacks is tried in upper case, then left as a gap of half a line. Lines split at '\n' and sit centred on the rectangle's
-// middle.
+// label's colour on whole target pixels, each font pixel the whole number of target pixels
+// closest to the label's font size over the font's line height (at least one), and advances
+// by the glyph's width (the font's spacing is part of each glyph). A character the font lacks
+// is tried in upper case, then left as a gap of half a line. Lines split at '\n' and sit
+// centred on the rectangle's middle.
 class UiPainter {
 public:
     UiPainter(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}

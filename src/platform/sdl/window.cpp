@@ -300,7 +300,8 @@ void Window::draw(Game& game, const AssetLibrary& assets) {
     w.stage->targetWorld();
     w.world->paint(game.scene(), game.time().delta(), w.stage->worldWidth(), w.stage->worldHeight());
     w.stage->upscaleWorld(w.world->shift(), w.world->tilt());
-    const CanvasGrid grid{(w.stage->fit().width - kNarrowestTargetWidth) / 2, w.stage->scale()};
+    const int width = w.stage->fit().width;
+    const CanvasGrid grid{(width - kNarrowestTargetWidth) / 2, width, w.stage->scale()};
     w.ui->paint(game.scene(), w.controlsAlpha, grid);
     if (w.adOpen()) w.ui->paintAdPanel(*w.adPanel, grid);
     w.stage->show(nullptr);
