@@ -646,6 +646,7 @@ def build(sf):
     sf.add("ui/panel/busted", panel(154, 116, "P"))
     sf.add("ui/panel/complete", panel(192, 144, "O"))
     sf.add("ui/panel/tip", panel(256, 144, "N", lambda c: bulb_icon(c, 9, 5)))
+    sf.add("ui/panel/ad", panel(320, 168, "O"))
     sf.add("ui/loading/backdrop", loading_backdrop())
     for i in range(8):
         sf.alias(f"ui/loading/hacker/{i}", f"hacker/walk/{i}")

@@ -27,8 +27,10 @@ public:
     void pointerDown(Vec2 canvasPoint);
     void skip();
 
+    // The panel's picture is 320 x 168 art pixels and the skip button's 128 x 40, at 2.5
+    // canvas pixels each, like every panel's.
     static Rect panelRect() { return {240, 150, 800, 420}; }
-    static Rect skipRect() { return {820, 480, 180, 60}; }
+    static Rect skipRect() { return {680, 435, 320, 100}; }
 
 private:
     // Starts the clock afresh whenever a new show begins.

@@ -59,6 +59,20 @@ void UiPainter::fill(const Rect& r, Color c) {
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
+void UiPainter::picture(std::string_view name, const Rect& r, Color otherwise) {
+    const PixelImage* pixels = nullptr;
+    SDL_Texture* t = textures_.sprite(name, &pixels);
+    if (!t) {
+        fill(r, otherwise);
+        return;
+    }
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    const Rect placed = grid_.place(r);
+    const SDL_FRect dst{placed.x, placed.y, placed.w, placed.h};
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+}
+
 void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color c, TextLabel::Align align,
                      Color outline) {
     const AssetLibrary* assets = textures_.assets();
@@ -188,17 +202,17 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha, const CanvasGrid&
 void UiPainter::paintAdPanel(const AdPanel& panel, const CanvasGrid& grid) {
     grid_ = grid;
     fill({0, 0, kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.8f});
+    // On the game's own panel and button art, like the panels of the game.
     const Rect box = AdPanel::panelRect();
-    fill(box, {0.14f, 0.16f, 0.24f, 1});
-    fill({box.x, box.y, box.w, 70}, {0.95f, 0.75f, 0.2f, 1});
-    text("ADVERTISEMENT", {box.x, box.y, box.w, 70}, 40, {0.1f, 0.1f, 0.1f, 1}, TextLabel::Align::Center);
-    text("SPARKRUN SAYS THANK YOU\nFOR PLAYING", {box.x, box.y + 90, box.w, 160}, 32, {1, 1, 1, 1},
+    picture("ui/panel/ad", box, {0.14f, 0.16f, 0.24f, 1});
+    text("ADVERTISEMENT", {box.x, box.y + 8, box.w, 70}, 48, {1, 1, 1, 1}, TextLabel::Align::Center);
+    text("SPARKRUN SAYS THANK YOU\nFOR PLAYING", {box.x, box.y + 110, box.w, 160}, 32, {1, 1, 1, 1},
          TextLabel::Align::Center);
-    text("ENDS IN " + std::to_string(panel.secondsLeft()), {box.x + 40, 480, 400, 60}, 32, {0.8f, 0.8f, 0.8f, 1},
-         TextLabel::Align::Left);
     const Rect skip = AdPanel::skipRect();
-    fill(skip, {0.85f, 0.3f, 0.25f, 1});
-    text("SKIP", skip, 32, {1, 1, 1, 1}, TextLabel::Align::Center);
+    text("ENDS IN " + std::to_string(panel.secondsLeft()), {box.x + 60, skip.y, 400, skip.h}, 32, {0.8f, 0.8f, 0.8f, 1},
+         TextLabel::Align::Left);
+    picture("ui/button/wide_stop", skip, {0.85f, 0.3f, 0.25f, 1});
+    text("SKIP", skip, 40, {1, 1, 1, 1}, TextLabel::Align::Center);
 }
 
 }  // namespace sr

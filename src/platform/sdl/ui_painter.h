@@ -61,6 +61,8 @@ public:
 
 private:
     void fill(const Rect& r, Color c);
+    // The sprite `name` over `r`, or a fill in `otherwise` when the art has no such sprite.
+    void picture(std::string_view name, const Rect& r, Color otherwise);
     void text(std::string_view text, const Rect& r, float fontSize, Color c, TextLabel::Align align,
               Color outline = {0, 0, 0, 0});
 
