@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "camera/backdrop.h"
 #include "camera/camera_controller.h"
 #include "camera/camera_shake.h"
@@ -65,8 +68,10 @@ INSTANTIATE_TEST_SUITE_P(Seasons, SeasonParts,
                                            SeasonCase{30, 122, "music_boss_knight", "2:30"}));
 
 // The camera swept along a route of x positions, at half a unit a frame, its follow switched
-// off: after every frame the two backdrop tiles, at the sizes of the shipped art, must cover
-// the whole of the widest view, side to side and top to bottom (the camera's band of y), or sky shows.
+// off: after every frame the two backdrop tiles must cover the whole of the widest view, side to
+// side and top to bottom (the camera's band of y), with their sky and with their hills, or the
+// clear colour shows; and both tiles' hill strips must start in the same phase, or the hills
+// break where the tiles overlap.
 void expectTheBackdropCoversTheView(int sceneIndex, const std::vector<float>& route) {
     static const AssetLibrary art = AssetLibrary::load(SPARKRUN_ASSETS_DIR);
     test::LevelGame level(sceneIndex);
@@ -74,6 +79,7 @@ void expectTheBackdropCoversTheView(int sceneIndex, const std::vector<float>& ro
     Object& camera = *level.t.scene().findWithTag("MainCamera");
     camera.get<cameraController>()->setEnabled(false);
     const Backdrop& backdrop = *camera.get<Backdrop>();
+    const float step = backdrop.step();
     const float halfHeight = WorldPainter::kDefaultViewHeight / 2;
     // The widest view a window gets, 21:9.
     const float halfWidth = static_cast<float>(kWidestTargetWidth) / kTargetPixelsPerUnit / 2;
@@ -81,13 +87,30 @@ void expectTheBackdropCoversTheView(int sceneIndex, const std::vector<float>& ro
     struct Extent {
         float left, right, bottom, top;
     };
+    auto areaOf = [](const Object& o) {
+        const auto* drawer = o.get<SpriteDrawer>();
+        const Vec3 at = o.position();
+        const Vec2 half = drawer->tileArea * 0.5f;
+        return Extent{at.x - half.x, at.x + half.x, at.y - half.y, at.y + half.y};
+    };
+    auto hillsOf = [](const Object& tile) {
+        for (Object* child : tile.children())
+            if (child->name == "hills") return child;
+        return static_cast<Object*>(nullptr);
+    };
+    for (const Object* tile : {backdrop.arkaplan1.get(), backdrop.arkaplan2.get()}) {
+        const Object* hills = hillsOf(*tile);
+        ASSERT_NE(hills, nullptr);
+        const auto* drawer = hills->get<SpriteDrawer>();
+        const PixelImage* strip = art.sprite(drawer->sprite.name);
+        ASSERT_NE(strip, nullptr) << drawer->sprite.name;
+        EXPECT_NEAR(static_cast<float>(strip->width) * drawer->unitsPerPixel, step, 1e-3) << "a strip a step wide";
+    }
+    // The part of a tile both its sky and its hills cover, from the view's top to its bottom.
     auto extentOf = [&](const Object& tile) {
-        const auto* drawer = tile.get<SpriteDrawer>();
-        const PixelImage* image = art.sprite(drawer->sprite.name);
-        const float w = static_cast<float>(image->width) * drawer->unitsPerPixel / 2,
-                    h = static_cast<float>(image->height) * drawer->unitsPerPixel / 2;
-        const Vec3 at = tile.position();
-        return Extent{at.x - w, at.x + w, at.y - h, at.y + h};
+        const Extent sky = areaOf(tile), hills = areaOf(*hillsOf(tile));
+        return Extent{std::max(sky.left, hills.left), std::min(sky.right, hills.right),
+                      std::max(sky.bottom, hills.bottom), sky.top};
     };
     float x = camera.position().x;
     int frame = 0;
@@ -99,6 +122,9 @@ void expectTheBackdropCoversTheView(int sceneIndex, const std::vector<float>& ro
             camera.setPosition({x, y, camera.position().z});
             level.t.step();
             ++frame;
+            const float phase = std::remainder(
+                areaOf(*hillsOf(*backdrop.arkaplan1)).left - areaOf(*hillsOf(*backdrop.arkaplan2)).left, step);
+            ASSERT_NEAR(phase, 0, 1e-3) << "frame " << frame;
             Extent a = extentOf(*backdrop.arkaplan1), b = extentOf(*backdrop.arkaplan2);
             if (a.left > b.left) std::swap(a, b);
             const float left = x - halfWidth, right = x + halfWidth;

@@ -1,11 +1,13 @@
 // The assets that ship with the game: they load, they are quick enough to load at start, and
 // they hold every sprite list, sprite and sound with the frame counts and sizes that
 // docs/assets.md promises to the prefabs.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -105,38 +107,33 @@ TEST(ShippedAssets, EverySpriteIsDocumented) {
     }
 }
 
-// The backdrop tiles leapfrog, so each season's two tiles must join in both orders: the edge
-// columns that meet hold almost the same pixels (hills and clouds run on across the join).
-TEST(ShippedAssets, BackdropTilesJoinWithoutASeamInBothOrders) {
+// Both backdrop tiles draw one hill strip that repeats, over a sky column that repeats: the
+// strip's last column must run on into its first (hills and trees across the join), the sky
+// and the strip's lowest rows must have no holes, and the strip must fit inside the sky's height.
+TEST(ShippedAssets, BackdropHillsRepeatWithoutASeamOverASkyWithoutHoles) {
     for (const char* season : {"spring", "autumn", "winter"}) {
         SCOPED_TRACE(season);
-        const PixelImage* a = shipped().sprite(std::string("backdrop/") + season + "/0");
-        const PixelImage* b = shipped().sprite(std::string("backdrop/") + season + "/1");
-        ASSERT_TRUE(a && b);
-        ASSERT_EQ(a->height, b->height);
-        auto differing = [](const PixelImage& left, const PixelImage& right) {
+        const PixelImage* sky = shipped().sprite(std::string("backdrop/") + season + "/sky");
+        const PixelImage* hills = shipped().sprite(std::string("backdrop/") + season + "/hills");
+        ASSERT_TRUE(sky && hills);
+        for (std::uint32_t p : sky->pixels) ASSERT_EQ(p & 0xFF, 0xFFu) << "the sky has no holes";
+        ASSERT_LT(hills->height, sky->height);
+        ASSERT_EQ(hills->width % 2, 0) << "two pieces";
+        const int w = hills->width;
+        // The seam may break no more pixels than nearly any pair of columns inside the strip.
+        auto differing = [&](int left, int right) {
             int n = 0;
-            for (int y = 0; y < left.height; ++y) {
-                n += left.pixels[y * left.width + left.width - 1] != right.pixels[y * right.width];
-            }
+            for (int y = 0; y < hills->height; ++y) n += hills->pixels[y * w + left] != hills->pixels[y * w + right];
             return n;
         };
-        EXPECT_LE(differing(*a, *b), a->height / 10);
-        EXPECT_LE(differing(*b, *a), a->height / 10);
-        for (std::uint32_t p : a->pixels) ASSERT_EQ(p & 0xFF, 0xFFu) << "a backdrop has no holes";
-
-        // The tiles stand a third of their width apart, in either order, and overlap: where
-        // they do, they must show the same picture.
-        ASSERT_EQ(a->width, b->width);
-        ASSERT_EQ(a->width % 3, 0);
-        const int piece = a->width / 3;
-        int mismatched = 0;
-        for (int y = 0; y < a->height; ++y)
-            for (int x = 0; x < 2 * piece; ++x) {
-                mismatched += a->pixels[y * a->width + x + piece] != b->pixels[y * b->width + x];
-                mismatched += b->pixels[y * b->width + x + piece] != a->pixels[y * a->width + x];
-            }
-        EXPECT_EQ(mismatched, 0);
+        std::vector<int> inside;
+        for (int x = 0; x + 1 < w; ++x) inside.push_back(differing(x, x + 1));
+        std::sort(inside.begin(), inside.end());
+        EXPECT_LE(differing(w - 1, 0), inside[inside.size() * 99 / 100]);
+        for (int y = hills->height / 2; y < hills->height; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(hills->pixels[y * w + x] & 0xFF, 0xFFu)
+                    << "the hills' lower half has no holes at " << x << ", " << y;
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <string>
 
 #include "core/season.h"
@@ -19,13 +20,18 @@ inline SpriteList frames(const std::string& base, int count) {
 
 inline std::string season(int sceneIndex) { return seasonName(seasonOf(sceneIndex)); }
 
-// The two backdrop tiles of the season, three 240 px pieces of one repeating strip each, so
-// that they show the same picture where they overlap (docs/assets.md).
-inline Sprite backdrop(int sceneIndex, int tile) {
-    return {"backdrop/" + season(sceneIndex) + "/" + std::to_string(tile)};
+// A season's backdrop (docs/assets.md): a sky column repeated across each tile, a strip of hills
+// that repeats every step and a few clouds. Its lowest `kHillRows` of the tile's `kSkyRows`
+// hold the hills.
+inline Sprite backdropSky(int sceneIndex) { return {"backdrop/" + season(sceneIndex) + "/sky"}; }
+inline Sprite backdropHills(int sceneIndex) { return {"backdrop/" + season(sceneIndex) + "/hills"}; }
+inline Sprite backdropCloud(int sceneIndex, int k) {
+    return {"backdrop/" + season(sceneIndex) + "/cloud/" + std::to_string(k)};
 }
-// Units per pixel that make a 240 px piece, the distance between the tiles, half its backdrop's step.
-inline float backdropUnitsPerPixel(float step) { return step / 2 / 240; }
+inline constexpr int kSkyRows = 384;
+inline constexpr int kHillRows = 216;
+// Units per pixel that make the hill strip, two pieces of round(step * 8) pixels, one step wide.
+inline float backdropUnitsPerPixel(float step) { return step / 2 / std::round(step * 8); }
 
 inline SpriteList coin() { return frames("coin/spin", 6); }
 // Autumn leaves 0 to 3, spring leaves and petals 4 to 7, the snowflake 8.

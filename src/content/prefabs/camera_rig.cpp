@@ -1,6 +1,7 @@
 #include "content/prefabs/camera_rig.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/art/scenery_sprites.h"
 #include "core/season.h"
@@ -10,13 +11,50 @@ namespace sr {
 
 namespace {
 
+// Clouds over a step of backdrop: where along it (a fraction of the step from the hill strip's
+// start), how high above the tile's middle, which cloud sprite.
+struct CloudPlace {
+    float along, height;
+    int sprite;
+};
+constexpr CloudPlace kClouds[] = {{0.04f, 7.8f, 1}, {0.19f, 6.0f, 0}, {0.33f, 8.6f, 2}, {0.5f, 6.6f, 1},
+                                  {0.64f, 9.0f, 0}, {0.78f, 5.0f, 2}, {0.9f, 7.2f, 0}};
+// Far enough from a tile's edge that a cloud's half may still show.
+constexpr float kCloudReach = 4;
+
+SpriteDrawer& backdropDrawer(Object& o, const Sprite& sprite, int order, float unitsPerPixel) {
+    auto& drawer = o.add<SpriteDrawer>();
+    drawer.sprite = sprite;
+    drawer.sortingOrder = order;
+    drawer.unitsPerPixel = unitsPerPixel;
+    return drawer;
+}
+
+// A tile is 1.5 steps wide: the sky across it, the hills over two steps that start in the same
+// phase on both tiles (tile 0's drawer a quarter step right of it, tile 1's a quarter left, half
+// a step further on), and the clouds of that phase that reach into it.
 Object& buildTile(Scene& scene, const std::string& name, float x, int sceneIndex, int tile, float step) {
+    using namespace scenery_sprites;
+    const float upp = backdropUnitsPerPixel(step);
+    const float height = static_cast<float>(kSkyRows) * upp, hillHeight = static_cast<float>(kHillRows) * upp;
     Object& o = scene.create(name);
     o.setPosition({x, kTileY, 0});
-    auto& drawer = o.add<SpriteDrawer>();
-    drawer.sprite = scenery_sprites::backdrop(sceneIndex, tile);
-    drawer.sortingOrder = kBackdropOrder;
-    drawer.unitsPerPixel = scenery_sprites::backdropUnitsPerPixel(step);
+    backdropDrawer(o, backdropSky(sceneIndex), kBackdropOrder - 2, upp).tileArea = {1.5f * step, height};
+
+    const float shift = tile == 0 ? step / 4 : -step / 4;
+    Object& hills = scene.create("hills", &o);
+    hills.setLocalPosition({shift, (hillHeight - height) / 2, 0});
+    backdropDrawer(hills, backdropHills(sceneIndex), kBackdropOrder, upp).tileArea = {2 * step, hillHeight};
+
+    const float start = shift - step;  // the hill strip's first column, from the tile
+    for (int repeat = -1; repeat <= 2; ++repeat)
+        for (const CloudPlace& c : kClouds) {
+            const float along = start + (static_cast<float>(repeat) + c.along) * step;
+            if (std::fabs(along) > 0.75f * step + kCloudReach) continue;
+            Object& cloud = scene.create("cloud", &o);
+            cloud.setLocalPosition({along, c.height, 0});
+            backdropDrawer(cloud, backdropCloud(sceneIndex, c.sprite), kBackdropOrder - 1, upp);
+        }
     return o;
 }
 
