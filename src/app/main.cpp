@@ -24,6 +24,13 @@
 #include "platform/prefs_store.h"
 #include "runs/soak_run.h"
 
+// The page plays the game alone: the tools and the headless runs stay out of its download.
+#ifdef __EMSCRIPTEN__
+constexpr bool kWithTools = false;
+#else
+constexpr bool kWithTools = true;
+#endif
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
@@ -36,7 +43,7 @@ int main(int argc, char** argv) {
         std::printf("%s", sr::usageText());
         return 0;
     }
-    if (cl->checkLevels) return sr::runLevelChecker(cl->checkFiles, std::cout);
+    if (kWithTools && cl->checkLevels) return sr::runLevelChecker(cl->checkFiles, std::cout);
     // Every file the run writes is tried before it starts, so that a run never ends in an
     // output it cannot write.
     for (const std::string* output :
@@ -46,14 +53,14 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "sparkrun: %s\n", problem.c_str());
                 return 1;
             }
-    if (!cl->tiledTypesFile.empty()) return sr::writeTiledObjectTypes(cl->tiledTypesFile, std::cout);
+    if (kWithTools && !cl->tiledTypesFile.empty()) return sr::writeTiledObjectTypes(cl->tiledTypesFile, std::cout);
 
     sr::Log log;
     if (!cl->logFile.empty() && !log.openFile(cl->logFile)) {
         std::fprintf(stderr, "sparkrun: %s: cannot be written\n", cl->logFile.c_str());
         return 1;
     }
-    if (cl->soakSeconds)
+    if (kWithTools && cl->soakSeconds)
         return sr::runSoak({*cl->soakSeconds, cl->seed.value_or(1), sr::defaultLevelFolder()}, log, std::cout);
     const std::filesystem::path prefsFolder = sr::prefsFolder(*cl);
     if (const std::string problem = sr::PrefsStore::folderProblem(prefsFolder); !problem.empty()) {
@@ -70,7 +77,8 @@ int main(int argc, char** argv) {
     sr::PrefsStore prefs(prefsFolder, log);
     sr::LocalAds ads;
     sr::LevelScenes levels(sr::defaultLevelFolder(), sr::gamePrefabs());
-    if (!cl->headless) return sr::runWindowed(*driver, log, prefs, ads, levels, cl->mapFile, cl->screenshotFile);
+    if (!kWithTools || !cl->headless)
+        return sr::runWindowed(*driver, log, prefs, ads, levels, cl->mapFile, cl->screenshotFile);
 
     sr::HeadlessDevice device(log);
     sr::Game game(sr::GameServices{prefs, log, device, ads}, driver->seed());

@@ -1,16 +1,18 @@
 // Plays the web build in headless Chromium as a phone would, with touch: from the menu into
 // level 1, run and jump held with two fingers, level 1's playthrough to its end, and a new tab
-// that must find level 2 unlocked. Prints the figures worth watching: time to the first frame,
-// frames per second in level 1 and the game's own time per frame, with and without a 4x CPU
-// slow-down.
+// that must find level 2 unlocked. Prints the figures worth watching: the compressed download,
+// time to the first frame, frames per second in level 1 and the game's own time per frame, each
+// also with a 4x CPU slow-down.
 //
 //   node tools/web/browser_test.mjs [BUILD_DIR]     (default build-web)
 //
 // Exits 0 when every check passed.
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 
 import { chromium } from 'playwright-core';
 
@@ -31,7 +33,8 @@ const checks = new Checks();
 // run and jump at once; the frame rate of level 1; a setting kept across a reload.
 async function menuIntoLevelOne(context, url) {
   const game = await GamePage.open(context, url);
-  checks.that(game.firstFrameMs > 0, `first frame drawn ${game.firstFrameMs.toFixed(0)} ms after the page started loading`);
+  checks.that(game.firstFrameMs > 0, `first frame drawn ${game.firstFrameMs.toFixed(0)} ms after the page started loading, ` +
+    `${game.mainToFirstFrameMs.toFixed(0)} ms after the game's main started`);
   checks.that((await game.probe()).scene === 0, 'the page opens at the main menu');
   checks.that(await game.rendererIsWebGL(), 'the canvas draws through WebGL');
   const wide = await game.layout();
@@ -83,6 +86,43 @@ async function menuIntoLevelOne(context, url) {
   checks.that((await game.probe()).prefs.ses === 0, 'the sound setting survived the reload');
   checks.that(game.errors.length === 0, `no script errors${game.errors.length ? ': ' + game.errors.join(' | ') : ''}`);
   await game.page.close();
+}
+
+// A start from the browser's cache as on a phone: the CPU slowed down 4x from the page's loading
+// to the game's first frame.
+async function startOnASlowCpu(context, url) {
+  await (await GamePage.open(context, url)).page.close();
+  const game = await GamePage.open(context, url, null, { slowdown: 4 });
+  console.log(`web: with the CPU slowed down 4x, the first frame is drawn ${game.firstFrameMs.toFixed(0)} ms after ` +
+    `the page started loading, ${game.mainToFirstFrameMs.toFixed(0)} ms after the game's main started`);
+  await game.page.close();
+}
+
+// The page's files as the server sends them: compressed for a browser that accepts brotli or
+// gzip (Content-Encoding, Vary), as they are for one that accepts neither.
+async function compressedDownloads(url) {
+  const get = (file, acceptEncoding) => new Promise((resolve, reject) => {
+    http.get(new URL(file, url), { headers: { 'Accept-Encoding': acceptEncoding } }, (response) => {
+      const parts = [];
+      response.on('data', (part) => parts.push(part));
+      response.on('end', () => resolve({ headers: response.headers, body: Buffer.concat(parts) }));
+    }).on('error', reject);
+  });
+  const decode = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync };
+  const sizes = [];
+  for (const file of ['index.wasm', 'index.js', 'index.data']) {
+    const plain = fs.readFileSync(path.join(buildDir, file));
+    for (const [accept, encoding] of [['gzip, deflate, br', 'br'], ['gzip', 'gzip'], ['identity', undefined]]) {
+      const { headers, body } = await get(file, accept);
+      const sent = headers['content-encoding'];
+      const same = (sent ? decode[sent]?.(body) ?? Buffer.alloc(0) : body).equals(plain);
+      checks.that(headers['content-encoding'] === encoding && /accept-encoding/i.test(headers.vary ?? '') && same,
+        `${file} asked with "${accept}" comes ${encoding ?? 'uncompressed'} (${sent ?? 'none'}, ` +
+        `${body.length} bytes, ${same ? 'the same file' : 'NOT the same file'})`);
+      if (encoding) sizes.push(`${file} ${(body.length / 1024).toFixed(0)} KB ${encoding}`);
+    }
+  }
+  console.log(`web: the download: ${sizes.join(', ')}`);
 }
 
 // The page as an installable app: its manifest is linked and valid, and after the first
@@ -313,7 +353,9 @@ if (!executablePath) {
 const server = await serveFolder(buildDir);
 const browser = await chromium.launch({ executablePath, args: chromiumArgs });
 try {
+  await compressedDownloads(server.url);
   await menuIntoLevelOne(await browser.newContext(phone), server.url);
+  await startOnASlowCpu(await browser.newContext(phone), server.url);
   await installableApp(await browser.newContext(phone), server.url);
   await newBuildReplacesTheOldWhole(await browser.newContext(phone), server.url, server);
   await playthroughUnlocksLevelTwo(await browser.newContext(phone), server.url);

@@ -4,8 +4,9 @@
 # prefix on the last line of its output.
 #
 # The prefix lives outside the repository (SPARKRUN_WEB_DEPS, else ~/.cache/sparkrun-web) under
-# a name made of the emscripten and package versions, so a newer toolchain or package builds a
-# fresh one. SDL2's configure step alone takes minutes; with the prefix in place this is instant.
+# a name made of the emscripten and package versions and of this script, so a newer toolchain,
+# package or build switch builds a fresh one. SDL2's configure step alone takes minutes; with
+# the prefix in place this is instant.
 set -euo pipefail
 
 say() { echo "web deps: $*" >&2; }
@@ -21,6 +22,7 @@ for binary in "${packages[@]}"; do
   [ -n "$version" ] && [ "$version" != "(none)" ] || { say "apt knows no package $binary (run apt-get update?)"; exit 1; }
   versions+=", $binary $version"
 done
+versions+=", recipe $(sha256sum "$0" | cut -c1-12)"
 cache=${SPARKRUN_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/sparkrun-web}
 prefix=$cache/emcc-$(emcc -dumpversion)-$(echo "$versions" | sha256sum | cut -c1-12)
 
@@ -60,11 +62,18 @@ build() {
 
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
+# SDL and the mixer are built for size: the page's download, and nothing of theirs is hot in a
+# frame. Left out of SDL: the C library's iconv, whose Asian code pages (140 KB) would come for
+# SDL's own printf (SDL's built-in one does UTF-8, UTF-16/32 and Latin-1); YUV and run-length
+# surfaces, which the game never makes; the software renderer, since every browser the page
+# runs in draws through WebGL; disk audio and offscreen video.
 sdl=$(fetch libsdl2)
-build SDL2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+build SDL2 "$sdl" -DCMAKE_BUILD_TYPE=MinSizeRel -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+  -DSDL_SYSTEM_ICONV=OFF -DSDL_DISKAUDIO=OFF -DSDL_OFFSCREEN=OFF \
+  "-DCMAKE_C_FLAGS=-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_VIDEO_RENDER_SW=0"
 
 mixer=$(fetch libsdl2-mixer)
-build SDL2_mixer "$mixer" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF \
+build SDL2_mixer "$mixer" -DCMAKE_BUILD_TYPE=MinSizeRel -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF \
   -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
 

@@ -3,8 +3,8 @@
 
 import { playByTouch } from './touch_replay.mjs';
 
-// Runs in the page before its own scripts: notes when each of the game's frames ended and how
-// long the game worked on it, and runs the test's hook just before each. While
+// Runs in the page before its own scripts: notes when the game's main started, when each of its
+// frames ended and how long the game worked on it, and runs the test's hook just before each. While
 // sparkrunHidden is set no frame runs, as a hidden page gets none. The page's script defines
 // Module; emscripten's main loop calls its preMainLoop and postMainLoop around every frame
 // (the page's own postMainLoop still runs), and skips the frame when preMainLoop says false.
@@ -21,6 +21,12 @@ function countFrames() {
     set: (value) => {
       if (value === module) return;
       module = value;
+      // emscripten calls this just before main.
+      const runtimeReady = module.onRuntimeInitialized;
+      module.onRuntimeInitialized = () => {
+        window.sparkrunMainAt = performance.now();
+        runtimeReady?.();
+      };
       const pageOwn = module.postMainLoop;
       module.preMainLoop = () => {
         window.sparkrunBeforeFrame?.();
@@ -41,14 +47,17 @@ const kTimeout = 15000;
 
 export class GamePage {
   // Opens the page at `url`; with a replay, it is played by touch from the game's first frame.
-  static async open(context, url, replay = null) {
+  // With a slowdown, the CPU is slowed down that many times until the first frame is drawn.
+  static async open(context, url, replay = null, { slowdown = 1 } = {}) {
     const page = await context.newPage();
     await page.addInitScript(countFrames);
     if (replay) await page.addInitScript(playByTouch, { events: replay.events, checks: replay.checks });
     const game = new GamePage(page);
     game.cdp = await context.newCDPSession(page);
+    if (slowdown !== 1) await game.cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
     await page.goto(url);
     await game.started();
+    if (slowdown !== 1) await game.cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     return game;
   }
 
@@ -69,7 +78,8 @@ export class GamePage {
     } catch {
       throw new Error(`the game drew no frame within ${kTimeout / 1000} s of loading ${this.page.url()}`);
     }
-    this.firstFrameMs = await this.page.evaluate(() => window.sparkrunFrameTimes[0]);
+    [this.firstFrameMs, this.mainToFirstFrameMs] = await this.page.evaluate(
+      () => [window.sparkrunFrameTimes[0], window.sparkrunFrameTimes[0] - window.sparkrunMainAt]);
   }
 
   async reload() {

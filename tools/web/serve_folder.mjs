@@ -3,7 +3,9 @@
 //   node tools/web/serve_folder.mjs [DIR] [--host HOST] [--port PORT]   (default build-web, 8000)
 //
 // The browser test starts it on a free port of 127.0.0.1 through serveFolder(), and switches
-// it to another folder (a new build deployed at the same address) with serveFrom().
+// it to another folder (a new build deployed at the same address) with serveFrom(). A file with
+// a compressed copy beside it (FILE.br, FILE.gz, written by the build) is sent as that copy to a
+// browser that accepts it, unless the file changed since its copy was made.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -18,6 +20,30 @@ const types = {
   '.png': 'image/png',
   '.webmanifest': 'application/manifest+json',
 };
+
+const encodings = [{ name: 'br', suffix: 'br' }, { name: 'gzip', suffix: 'gz' }];
+
+// The first compressed copy of `file` the browser accepts that was written after the file.
+function compressedCopy(file, acceptEncoding) {
+  // "br;q=0" refuses br.
+  const accepted = acceptEncoding.split(',').map((part) => part.trim().split(';'))
+    .filter(([, ...params]) => !params.some((param) => /^\s*q=0(\.0*)?\s*$/.test(param)))
+    .map(([name]) => name);
+  let original;
+  try {
+    original = fs.statSync(file).mtimeMs;
+  } catch {
+    return null;
+  }
+  return encodings.find((encoding) => {
+    if (!accepted.includes(encoding.name)) return false;
+    try {
+      return fs.statSync(`${file}.${encoding.suffix}`).mtimeMs > original;
+    } catch {
+      return false;
+    }
+  }) ?? null;
+}
 
 export function serveFolder(folder, { host = '127.0.0.1', port = 0 } = {}) {
   let root = path.resolve(folder);
@@ -40,15 +66,19 @@ export function serveFolder(folder, { host = '127.0.0.1', port = 0 } = {}) {
       response.writeHead(404).end();
       return;
     }
-    fs.readFile(file, (error, bytes) => {
+    const encoding = compressedCopy(file, request.headers['accept-encoding'] ?? '');
+    fs.readFile(encoding ? `${file}.${encoding.suffix}` : file, (error, bytes) => {
       if (error) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, {
+      const headers = {
         'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache',
-      });
+        Vary: 'Accept-Encoding',
+      };
+      if (encoding) headers['Content-Encoding'] = encoding.name;
+      response.writeHead(200, headers);
       response.end(request.method === 'HEAD' ? undefined : bytes);
     });
   });

@@ -37,6 +37,19 @@ target_link_options(sparkrun PRIVATE
 file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET sparkrun APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/shell.html ${WEB_PAGE_SCRIPT} ${WEB_ASSETS})
 
+# Each of the page's files also compressed beside it (.br, .gz) for servers that send those,
+# again after every link.
+set(page_files index.html index.js index.wasm index.data)
+set(compressed_files)
+foreach(file ${page_files})
+  list(APPEND compressed_files ${CMAKE_BINARY_DIR}/${file}.br ${CMAKE_BINARY_DIR}/${file}.gz)
+endforeach()
+add_custom_command(OUTPUT ${compressed_files}
+  COMMAND node ${WEB_DIR}/precompress.mjs ${page_files}
+  DEPENDS sparkrun ${WEB_DIR}/precompress.mjs
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR} VERBATIM)
+add_custom_target(sparkrun_precompressed ALL DEPENDS ${compressed_files})
+
 # The manifest, the icons and the service worker beside the page (tools/web/offline_files.cmake),
 # written again after every link.
 add_custom_target(sparkrun_offline_files ALL
