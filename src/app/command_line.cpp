@@ -32,7 +32,7 @@ const char* usageText() {
            "  --replay FILE       play back a recorded FILE, checking it as it goes\n"
            "  --route FILE        play the route script FILE (record it with --record)\n"
            "  --trace FILE        write where the hacker and the route's objects are after every frame\n"
-           "  --screenshot FILE   save the last frame as PNG\n"
+           "  --screenshot FILE   save the last frame as PNG (the run goes as fast as it can)\n"
            "  --log FILE          also write the diagnostic log to FILE\n"
            "  --mix FILE          play headless and write the sound mix to FILE (WAV, through the game's mixer)\n"
            "  --check-levels [FILES]  check the given level files (default: all) and exit\n"

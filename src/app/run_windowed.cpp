@@ -18,7 +18,9 @@ int runWindowed(RunDriver& driver, Log& log, PrefsStore& prefs, LocalAds& ads, L
     auto code = std::make_shared<int>(0);
     runFrameLoop({
         .frame = [run](double seconds) { return run->frame(seconds); },
-        .targetFrameRate = [run] { return run->game().time().targetFrameRate(); },
+        // A run that ends in a screenshot goes as fast as it can: its frames are not watched.
+        .targetFrameRate =
+            [run, paced = screenshotFile.empty()] { return paced ? run->game().time().targetFrameRate() : 0; },
         .over = [run, code] { *code = run->finish(); },
     });
     return *code;
