@@ -53,7 +53,7 @@ constexpr float kBulletMass = 0.1f;
 constexpr Vec2 kBottom{0.5f, 1};
 constexpr int kHudOrder = 10;
 constexpr int kIntroOrder = 25;
-constexpr float kArt = 3;          // canvas pixels per art pixel of the bar and the continue button
+constexpr float kArt = 3;          // canvas pixels per art pixel of the bar
 constexpr float kWorldArt = 2.5f;  // canvas pixels per art pixel at the world's density
 
 // The bar sits in the row of the touch buttons, between the arrows and the shock button, below
@@ -126,9 +126,9 @@ void buildIntroTexts(Scene& scene, BossParts& parts, const BossKindInfo& info) {
     parts.yazi2 = text("yazi2", nullptr, info.intro2, -5);
     dialog.setActive(false);
     parts.yazi2->setActive(false);
-    Button& next = ui::button(scene, "continue", nullptr,
-                              {kBottom, {0, kDialogAt.y + 55}, {64 * kArt, 20 * kArt}, kIntroOrder + 1},
-                              ending_art::kWideButton, "CONTINUE");
+    Button& next =
+        ui::button(scene, "continue", nullptr, {kBottom, {0, kDialogAt.y + 55}, ui::artSize(128, 40), kIntroOrder + 1},
+                   ending_art::kWideButton, "CONTINUE");
     ui::bind(next, *parts.intro, "tapToConti");
     next.object().setActive(false);
     parts.tabButton = next.object();
