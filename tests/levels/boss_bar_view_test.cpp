@@ -11,6 +11,7 @@
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/level_scenes.h"
 #include "core/tags.h"
+#include "harness/shipped_replay.h"
 #include "harness/test_game.h"
 #include "platform/assets/assets.h"
 #include "platform/canvas.h"
@@ -53,9 +54,7 @@ struct FightSeen {
 // stomp the boss with full jumps from the arena floor, so the highest jumps are in the run.
 FightSeen watchFight(int level) {
     static const AssetLibrary art = AssetLibrary::load(SPARKRUN_ASSETS_DIR);
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d.replay", level);
-    const Replay replay = Replay::load(std::filesystem::path(SPARKRUN_SOURCE_DIR) / "assets" / "replays" / name);
+    const Replay replay = test::shippedReplay(level);
     LevelScenes levels(defaultLevelFolder(), gamePrefabs());
     test::TestGame t(replay.level, gameScenes(levels));
     ReplayPlayer player(replay);

@@ -10,6 +10,7 @@
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/level_scenes.h"
 #include "core/tags.h"
+#include "harness/shipped_replay.h"
 #include "harness/test_game.h"
 #include "platform/replay.h"
 #include "platform/ui_layout.h"
@@ -44,9 +45,7 @@ bool sameHacker(const std::vector<ReplayProbe>& a, const std::vector<ReplayProbe
 }
 
 Played play(int level, const std::map<std::string, int>& options) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d.replay", level);
-    const Replay replay = Replay::load(std::filesystem::path(SPARKRUN_SOURCE_DIR) / "assets" / "replays" / name);
+    const Replay replay = test::shippedReplay(level);
     LevelScenes levels(defaultLevelFolder(), gamePrefabs());
     // The store holds the options before the level is built, as the menu leaves it.
     test::TestGame t(0);

@@ -9,6 +9,7 @@
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/level_scenes.h"
 #include "enemies/walking_enemy.h"
+#include "harness/shipped_replay.h"
 #include "harness/test_game.h"
 #include "platform/replay.h"
 #include "runs/run_report.h"
@@ -29,9 +30,7 @@ ToughEnemies toughEnemiesIn(Scene& scene) {
 // Plays a level's playthrough and notes which of its tough enemies die on the way. An enemy
 // of `can` 2 counts its kill on the first stomp, so the stars alone do not show the second.
 ToughEnemies playedThrough(int level) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d.replay", level);
-    const Replay replay = Replay::load(std::filesystem::path(SPARKRUN_SOURCE_DIR) / "assets" / "replays" / name);
+    const Replay replay = test::shippedReplay(level);
     LevelScenes levels(defaultLevelFolder(), gamePrefabs());
     test::TestGame t(replay.level, gameScenes(levels));
     ReplayPlayer player(replay);

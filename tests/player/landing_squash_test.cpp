@@ -8,6 +8,7 @@
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/level_scenes.h"
 #include "core/tags.h"
+#include "harness/shipped_replay.h"
 #include "harness/test_game.h"
 #include "platform/physics.h"
 #include "platform/replay.h"
@@ -27,9 +28,7 @@ struct HackerFrame {
 };
 
 std::vector<HackerFrame> play(int level, bool squashing) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d.replay", level);
-    const Replay replay = Replay::load(std::filesystem::path(SPARKRUN_SOURCE_DIR) / "assets" / "replays" / name);
+    const Replay replay = test::shippedReplay(level);
     LevelScenes levels(defaultLevelFolder(), gamePrefabs());
     test::TestGame t(replay.level, gameScenes(levels));
     ReplayPlayer player(replay);
