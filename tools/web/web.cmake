@@ -25,6 +25,9 @@ target_link_options(sparkrun PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web
+  # SDL's renderer draws with WebGL 1 alone: enabling every extension the browser offers, one
+  # call each, cost the start tens of milliseconds.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sMINIFY_HTML=0
   # SDL's audio and main loop call these from JavaScript; without them the page throws.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_DIR}/library_funcs.txt

@@ -11,9 +11,15 @@ namespace sr {
 AssetText AssetText::read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw AssetError(file.string() + ": cannot be read");
-    std::ostringstream content;
-    content << in.rdbuf();
-    return AssetText(file.string(), content.str());
+    // In blocks: copied through the stream buffer a character at a time, the files took most
+    // of the start in the browser.
+    std::string content;
+    char block[16384];
+    do {
+        in.read(block, sizeof block);
+        content.append(block, static_cast<std::size_t>(in.gcount()));
+    } while (in);
+    return AssetText(file.string(), std::move(content));
 }
 
 AssetText::AssetText(std::string name, std::string content) : name_(std::move(name)), content_(std::move(content)) {
