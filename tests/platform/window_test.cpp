@@ -209,6 +209,38 @@ TEST_F(WindowTest, ATiltedViewLeavesNoBareCorner) {
     }
 }
 
+// The camera a share of a pixel off the grid, unturned: the picture is shifted by it, and the
+// texels cut by the window's edges show there too, each where the camera puts it.
+TEST_F(WindowTest, AShiftedViewShowsTheRightTexelsUpToItsEdges) {
+    // Columns a target pixel wide, red and blue by turns, over much more than the view.
+    constexpr int kW = 800, kH = 400;
+    PixelImage stripes{kW, kH, std::vector<std::uint32_t>(kW * kH)};
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) stripes.pixels[static_cast<std::size_t>(y * kW + x)] = x % 2 ? kBlue : kRed;
+    assets.addSprite("stripes", stripes);
+    sprite("wall", {10, 5}, "stripes").get<SpriteDrawer>()->unitsPerPixel = 1.0f / 16;
+    Object& camera = *scene().findWithTag("MainCamera");
+    for (auto [dx, dy] : {std::pair{0.3f, -0.3f}, {-0.3f, 0.45f}, {0.4f, 0.4f}, {-0.45f, -0.4f}}) {
+        SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+        camera.setPosition({10 + dx / 16, 5 + dy / 16, -10});
+        const PixelImage img = frame();
+        int checked = 0, wrong = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                if (x >= 8 && x < img.width - 8 && y >= 8 && y < img.height - 8) continue;
+                // Target pixels from the wall's left edge; the smooth step blends the pixels
+                // next to a column's edge.
+                const float column = (static_cast<float>(x) + 0.5f) / 2.5f - 256 + dx + kW / 2.0f;
+                const float within = column - std::floor(column);
+                if (within < 0.3f || within > 0.7f) continue;
+                ++checked;
+                if (at(img, x, y) != (static_cast<int>(column) % 2 ? kBlue : kRed)) ++wrong;
+            }
+        EXPECT_GT(checked, 2000);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(WindowTest, LinesMeshesParticlesAndTheHurtFlash) {
     Object& line = scene().create("line");
     auto& l = line.add<LineDrawer>();

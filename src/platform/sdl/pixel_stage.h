@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/canvas.h"
 #include "platform/math.h"
 
@@ -50,7 +52,7 @@ public:
     void show(SDL_Texture* destination);
 
 private:
-    SDL_Texture* target(SDL_Texture*& texture, int width, int height, bool grow);
+    SDL_Texture* target(SDL_Texture*& texture, std::uint32_t format, int width, int height, bool grow);
 
     SDL_Renderer* renderer_;
     Log& log_;
@@ -60,6 +62,8 @@ private:
     int worldW_ = 0, worldH_ = 0;
     SDL_Texture* world_ = nullptr;
     SDL_Texture* upscaled_ = nullptr;
+    std::uint32_t upscaledFormat_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace sr
