@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/run_driver.h"
 #include "app/run_headless.h"
 #include "app/run_mix.h"
+#include "app/run_parts.h"
 #include "app/run_windowed.h"
 #include "content/map/level_checker.h"
 #include "content/map/tiled_object_types.h"
@@ -55,7 +57,8 @@ int main(int argc, char** argv) {
             }
     if (kWithTools && !cl->tiledTypesFile.empty()) return sr::writeTiledObjectTypes(cl->tiledTypesFile, std::cout);
 
-    sr::Log log;
+    const auto parts = std::make_shared<sr::RunParts>();
+    sr::Log& log = parts->log;
     if (!cl->logFile.empty() && !log.openFile(cl->logFile)) {
         std::fprintf(stderr, "sparkrun: %s: cannot be written\n", cl->logFile.c_str());
         return 1;
@@ -67,22 +70,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sparkrun: %s\n", problem.c_str());
         return 1;
     }
-    std::optional<sr::RunDriver> driver;
     try {
-        driver.emplace(*cl);
+        parts->driver.emplace(*cl);
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "sparkrun: %s\n", e.what());
         return 1;
     }
-    sr::PrefsStore prefs(prefsFolder, log);
-    sr::LocalAds ads;
-    sr::LevelScenes levels(sr::defaultLevelFolder(), sr::gamePrefabs());
-    if (!kWithTools || !cl->headless)
-        return sr::runWindowed(*driver, log, prefs, ads, levels, cl->mapFile, cl->screenshotFile);
+    sr::PrefsStore& prefs = parts->prefs.emplace(prefsFolder, log);
+    sr::LevelScenes& levels = parts->levels.emplace(sr::defaultLevelFolder(), sr::gamePrefabs());
+    if (!kWithTools || !cl->headless) return sr::runWindowed(parts, cl->mapFile, cl->screenshotFile);
 
+    sr::RunDriver& driver = *parts->driver;
     sr::HeadlessDevice device(log);
-    sr::Game game(sr::GameServices{prefs, log, device, ads}, driver->seed());
+    sr::Game game(sr::GameServices{prefs, log, device, parts->ads}, driver.seed());
     game.setSceneBuilder(sr::gameScenes(levels, cl->mapFile));
-    if (!cl->mixFile.empty()) return sr::runMix(*driver, game, levels, log, cl->mixFile);
-    return sr::runHeadless(*driver, game, levels);
+    if (!cl->mixFile.empty()) return sr::runMix(driver, game, levels, log, cl->mixFile);
+    return sr::runHeadless(driver, game, levels);
 }

@@ -47,17 +47,25 @@ const kTimeout = 15000;
 
 export class GamePage {
   // Opens the page at `url`; with a replay, it is played by touch from the game's first frame.
-  // With a slowdown, the CPU is slowed down that many times until the first frame is drawn.
-  static async open(context, url, replay = null, { slowdown = 1 } = {}) {
+  // With a slowdown, the CPU is slowed down that many times until the first frame is drawn;
+  // with a profile, the page's JavaScript and wasm are sampled until then, and the profile kept
+  // in game.profile (DevTools' Profiler).
+  static async open(context, url, replay = null, { slowdown = 1, profile = false } = {}) {
     const page = await context.newPage();
     await page.addInitScript(countFrames);
     if (replay) await page.addInitScript(playByTouch, { events: replay.events, checks: replay.checks });
     const game = new GamePage(page);
     game.cdp = await context.newCDPSession(page);
+    if (profile) {
+      await game.cdp.send('Profiler.enable');
+      await game.cdp.send('Profiler.setSamplingInterval', { interval: 100 });
+      await game.cdp.send('Profiler.start');
+    }
     if (slowdown !== 1) await game.cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
     await page.goto(url);
     await game.started();
     if (slowdown !== 1) await game.cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    if (profile) game.profile = (await game.cdp.send('Profiler.stop')).profile;
     return game;
   }
 

@@ -9,7 +9,7 @@ set(WEB_PAGE_SCRIPT ${CMAKE_SOURCE_DIR}/src/platform/web/page.js)
 # USE_SDL=0 keeps emscripten's built-in SDL 1 headers and its SDL 2 port out: we link
 # Debian's SDL2 built by tools/web/deps.sh. compat/ fills two gaps of this emscripten's C++
 # library (coroutine names, floating-point from_chars).
-set(WEB_COMPILE_OPTIONS -sUSE_SDL=0 -fexceptions -Wno-deprecated-experimental-coroutine)
+set(WEB_COMPILE_OPTIONS -sUSE_SDL=0 -fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 foreach(target ${SPARKRUN_TARGETS})
   target_compile_options(${target} PRIVATE ${WEB_COMPILE_OPTIONS})
   target_include_directories(${target} SYSTEM BEFORE PRIVATE ${WEB_DIR}/compat)
@@ -21,7 +21,7 @@ set_target_properties(sparkrun PROPERTIES OUTPUT_NAME index SUFFIX .html
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 target_link_options(sparkrun PRIVATE
   -sUSE_SDL=0
-  -fexceptions
+  -fwasm-exceptions
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web

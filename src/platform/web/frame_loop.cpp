@@ -44,8 +44,7 @@ void pageFrame() {
 void runFrameLoop(FrameLoop loop) {
     pageLoop = std::move(loop);
     lastPageFrame = SDL_GetPerformanceCounter();
-    // A rate of 0 follows the page's animation frames; true leaves main() here for good, its
-    // stack kept as it is.
+    // A rate of 0 follows the page's animation frames; true leaves main() here for good.
     emscripten_set_main_loop(pageFrame, 0, true);
 }
 

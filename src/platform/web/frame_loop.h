@@ -15,9 +15,9 @@ struct FrameLoop {
 
 // On the desktop, runs the frames here, sleeping off the rest of each one at the target rate,
 // and returns after `over`. In a browser the page calls one frame per animation frame of the
-// display from here on, at the display's own rate, and this never returns. The functions
-// calling it are left without their locals being destroyed, but their stack is reused, so the
-// loop's functions must own what they use (main()'s own locals stay where they are).
+// display from here on, at the display's own rate, and this never returns: the functions
+// calling it, main() too, are left by unwinding, which destroys their locals, so the loop's
+// functions must own what they use.
 void runFrameLoop(FrameLoop loop);
 
 }  // namespace sr
