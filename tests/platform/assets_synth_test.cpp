@@ -7,6 +7,8 @@
 #include "asset_folder.h"
 #include "platform/assets/asset_sounds.h"
 #include "platform/assets/asset_text.h"
+#include "platform/assets/music_stream.h"
+#include "platform/assets/synth.h"
 
 namespace sr {
 namespace {
@@ -132,6 +134,89 @@ TEST(Music, SoundSynthesisedOnAWorkerIsTheOneSynthesisedAtOnce) {
     EXPECT_EQ(moved.sound("m")->frames(), static_cast<std::size_t>(kRate));
     EXPECT_TRUE(moved.sound("m")->loops);
     EXPECT_FALSE(moved.sound("e")->loops);
+}
+
+// A piece made whole the plain way: each note added into a buffer of the whole piece, the
+// notes past the end of a looping piece wrapped to its start.
+std::vector<std::int16_t> madeWhole(const MusicPiece& piece) {
+    std::vector<float> left(piece.length), right(piece.length), track(piece.length);
+    for (const MusicPiece::Track& t : piece.tracks) {
+        std::fill(track.begin(), track.end(), 0.0f);
+        for (const MusicPiece::Hit& hit : t.hits)
+            for (float hz : hit.frequencies) {
+                Note note;
+                note.frequency = hz;
+                note.held = hit.beats * piece.secondsPerBeat;
+                const auto at = static_cast<std::size_t>(std::lround(hit.beat * piece.secondsPerBeat * kRate));
+                addNote(track, at, note, t.voice, piece.loops);
+            }
+        for (std::size_t i = 0; i < track.size(); ++i) {
+            left[i] += track[i] * std::min(1.0f, 1 - t.pan);
+            right[i] += track[i] * std::min(1.0f, 1 + t.pan);
+        }
+    }
+    return stereoSamples(left, right, piece.loops).samples;
+}
+
+// A second of music at 240 beats a minute: chords, a rest, a bass whose last note rings on for
+// one and a half times the piece (so at its start it sounds twice over), and noise.
+MusicPiece testPiece(bool loops) {
+    MusicPiece piece;
+    piece.secondsPerBeat = 0.25f;
+    piece.loops = loops;
+    MusicPiece::Track tune;
+    tune.voice.wave = Wave::Saw;
+    tune.voice.release = 0.3f;
+    tune.pan = -0.5f;
+    tune.hits = {{0, 1, {261.6f}}, {1, 2, {329.6f, 392}}, {3, 0.5f, {}}, {3.5f, 0.5f, {523.3f}}};
+    MusicPiece::Track bass;
+    bass.voice.wave = Wave::Square;
+    bass.voice.release = 1.5f;
+    bass.voice.vibratoRate = 5;
+    bass.voice.vibratoDepth = 0.3f;
+    bass.voice.lowpassStart = 2000;
+    bass.voice.lowpassEnd = 300;
+    bass.pan = 0.7f;
+    bass.hits = {{0, 3, {110}}, {3, 1, {55}}};
+    MusicPiece::Track drums;
+    drums.voice.wave = Wave::Noise;
+    drums.voice.release = 0.05f;
+    drums.voice.seed = 7;
+    drums.hits = {{0, 1, {4000}}, {1, 1, {4000}}, {2, 1, {4000}}, {3, 1, {4000}}};
+    piece.tracks = {tune, bass, drums};
+    piece.length = static_cast<std::size_t>(kRate) + (loops ? 0 : static_cast<std::size_t>(1.5 * kRate));
+    return piece;
+}
+
+// Streamed in blocks of any size, a piece is the piece made whole: round and round when it
+// loops (its last notes ringing into its start the first time too), once and then silence when
+// it does not, and afresh each time when it does not loop but is played over and over.
+TEST(Music, AStreamInBlocksOfAnySizeIsThePieceMadeWhole) {
+    struct Case {
+        bool loops, repeat;
+        int times;  // the piece made whole, one after the other
+    };
+    for (const Case c : {Case{true, false, 3}, Case{false, false, 1}, Case{false, true, 2}}) {
+        SCOPED_TRACE(testing::Message() << "loops " << c.loops << ", repeat " << c.repeat);
+        const auto piece = std::make_shared<const MusicPiece>(testPiece(c.loops));
+        const std::vector<std::int16_t> whole = madeWhole(*piece);
+        ASSERT_EQ(wholePiece(piece, {}).samples, whole);
+        std::vector<std::int16_t> expected;
+        for (int i = 0; i < c.times; ++i) expected.insert(expected.end(), whole.begin(), whole.end());
+        if (!c.loops && !c.repeat) expected.resize(expected.size() + 2 * 3000, 0);  // then silence
+
+        MusicStream stream(piece, c.repeat);
+        std::vector<std::int16_t> streamed;
+        const std::size_t blocks[] = {1, 7, 333, 1024, 4097, 20000};
+        for (std::size_t i = 0; streamed.size() < expected.size(); ++i) {
+            const std::size_t frames = std::min(blocks[i % 6], (expected.size() - streamed.size()) / 2);
+            streamed.resize(streamed.size() + 2 * frames);
+            stream.render(streamed.data() + streamed.size() - 2 * frames, frames);
+            EXPECT_EQ(stream.ended(), !c.loops && !c.repeat && streamed.size() >= whole.size());
+        }
+        EXPECT_EQ(streamed, expected);
+        EXPECT_EQ(stream.repeats(), c.loops || c.repeat);
+    }
 }
 
 // A track sits where its pan puts it: the far speaker turned down, the near one at full level;

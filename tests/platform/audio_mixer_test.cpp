@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "harness/test_game.h"
+#include "platform/assets/asset_sounds.h"
 #include "platform/audio.h"
 
 namespace sr {
@@ -92,6 +93,33 @@ TEST_F(AudioMixerTest, ShortClipEndsAndLoopingMusicGoesOn) {
     EXPECT_TRUE(music.isPlaying());
     EXPECT_TRUE(mixer.voiceOf(music)->sounding);
     EXPECT_TRUE(mixer.voiceOf(music)->loops);
+}
+
+// Music plays as it is synthesised: a piece that does not loop ends and is reported to its
+// source, unless the source loops it; one that loops goes on.
+TEST_F(AudioMixerTest, MusicThatDoesNotLoopEndsUnlessItsSourceLoopsIt) {
+    readSounds(AssetText("test.txt",
+                         "music fanfare\ntempo 400\nloop no\ntrack a\nnotes C5:0.5 E5:0.5\n"
+                         "music tune\ntempo 400\ntrack a\nnotes C5:0.5 E5:0.5\n"),
+               assets);
+    AudioSource& once = source("fanfare");
+    AudioSource& again = source("fanfare");
+    again.loop = true;
+    AudioSource& tune = source("tune");
+    for (AudioSource* s : {&once, &again, &tune}) s->play();
+    sync();
+    EXPECT_TRUE(mixer.voiceOf(once)->sounding);
+    EXPECT_FALSE(mixer.voiceOf(once)->loops);
+    ASSERT_TRUE(syncUntil([&] { return !once.isPlaying(); }));
+    EXPECT_FALSE(mixer.voiceOf(once).has_value());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sync();
+    for (AudioSource* s : {&again, &tune}) {
+        EXPECT_TRUE(s->isPlaying());
+        EXPECT_TRUE(mixer.voiceOf(*s)->sounding);
+        EXPECT_TRUE(mixer.voiceOf(*s)->loops);
+        EXPECT_EQ(mixer.voiceOf(*s)->starts, 1u);
+    }
 }
 
 TEST_F(AudioMixerTest, InactiveOrDestroyedSourcesFallSilent) {

@@ -7,6 +7,7 @@
 #include "platform/assets/asset_sprites.h"
 #include "platform/assets/asset_text.h"
 #include "platform/assets/assets.h"
+#include "platform/assets/music_stream.h"
 
 namespace sr {
 
@@ -74,17 +75,18 @@ std::vector<std::string> AssetLibrary::frameNames(std::string_view list) const {
 
 SoundSamples stereoSamples(const std::vector<float>& mono, bool loops) { return stereoSamples(mono, mono, loops); }
 
+std::int16_t sample16(float v) {
+    const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767;
+    return static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
+}
+
 SoundSamples stereoSamples(const std::vector<float>& left, const std::vector<float>& right, bool loops) {
-    const auto sample = [](float v) {
-        const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767;
-        return static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
-    };
     SoundSamples out;
     out.loops = loops;
     out.samples.reserve(left.size() * SoundSamples::kChannels);
     for (std::size_t i = 0; i < left.size(); ++i) {
-        out.samples.push_back(sample(left[i]));
-        out.samples.push_back(sample(right[i]));
+        out.samples.push_back(sample16(left[i]));
+        out.samples.push_back(sample16(right[i]));
     }
     return out;
 }
@@ -100,11 +102,21 @@ std::shared_future<SoundSamples> already(SoundSamples samples) {
 }  // namespace
 
 void AssetLibrary::addSound(std::string name, SoundSamples sound) {
-    sounds_[std::move(name)] = Sound{{}, already(std::move(sound)), true};
+    sounds_[std::move(name)] = Sound{{}, already(std::move(sound)), true, nullptr};
 }
 
 void AssetLibrary::addSound(std::string name, SoundRender render) {
-    sounds_[std::move(name)] = Sound{std::move(render), {}, false};
+    sounds_[std::move(name)] = Sound{std::move(render), {}, false, nullptr};
+}
+
+void AssetLibrary::addMusic(std::string name, std::shared_ptr<const MusicPiece> piece) {
+    SoundRender whole = [piece](std::stop_token stop) { return wholePiece(piece, stop); };
+    sounds_[std::move(name)] = Sound{std::move(whole), {}, false, std::move(piece)};
+}
+
+std::unique_ptr<MusicStream> AssetLibrary::musicStream(std::string_view name, bool repeat) const {
+    const Sound* s = findSound(name);
+    return s && s->piece ? std::make_unique<MusicStream>(s->piece, repeat) : nullptr;
 }
 
 AssetLibrary::Sound* AssetLibrary::findSound(std::string_view name) const {
@@ -124,6 +136,7 @@ bool AssetLibrary::hasSound(std::string_view name) const { return findSound(name
 bool AssetLibrary::soundReady(std::string_view name) const {
     Sound* s = findSound(name);
     if (!s) return false;
+    if (s->piece) return true;
     if (!s->samples.valid()) {
         if (kWorkerThreads)
             s->samples = std::async(std::launch::async, std::exchange(s->render, {}), stopRenders_.get_token()).share();

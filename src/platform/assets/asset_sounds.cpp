@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/assets/music_stream.h"
 #include "platform/assets/synth.h"
 
 namespace sr {
@@ -138,32 +139,26 @@ int readEffect(const AssetText& file, int line, AssetLibrary::SoundRender& out) 
     return line;
 }
 
-struct Track {
-    Voice voice;
+// A track as it is read: the notes so far and where the next one starts.
+struct TrackReading {
+    MusicPiece::Track track;
     float defaultBeats = 1;
-    struct Hit {
-        float beat, beats;
-        std::vector<float> frequencies;
-    };
-    std::vector<Hit> hits;
     float beats = 0;
-    // Where the track sits between the speakers, -1 (left) to 1 (right).
-    float pan = 0;
     int line = 0;
     std::string name;
 };
 
-void readNotes(const WordReader& w, std::size_t first, int times, Track& track) {
+void readNotes(const WordReader& w, std::size_t first, int times, TrackReading& reading) {
     for (int n = 0; n < times; ++n) {
         for (std::size_t i = first; i < w.count(); ++i) {
             const std::string_view token = w.word(i);
             const std::size_t colon = token.find(':');
-            float beats = track.defaultBeats;
+            float beats = reading.defaultBeats;
             if (colon != std::string_view::npos && !parseFloat(token.substr(colon + 1), beats)) {
                 w.fail("'" + std::string(token) + "': the length after ':' must be a number of beats");
             }
             if (beats <= 0) w.fail("'" + std::string(token) + "': a note lasts more than 0 beats");
-            Track::Hit hit{track.beats, beats, {}};
+            MusicPiece::Hit hit{reading.beats, beats, {}};
             const std::string_view pitches = token.substr(0, colon);
             if (pitches != "r") {
                 std::size_t start = 0;
@@ -179,60 +174,24 @@ void readNotes(const WordReader& w, std::size_t first, int times, Track& track) 
                     start = plus + 1;
                 }
             }
-            track.hits.push_back(std::move(hit));
-            track.beats += beats;
+            reading.track.hits.push_back(std::move(hit));
+            reading.beats += beats;
         }
     }
 }
 
-// A checked piece: what its synthesis needs, owned, so that it can run on another thread.
-struct Piece {
-    std::vector<Track> tracks;
-    float secondsPerBeat = 0;
-    std::size_t length = 0;
-    bool loops = true;
-};
-
-SoundSamples renderMusic(const Piece& piece, std::stop_token stop) {
-    std::vector<float> left(piece.length, 0), right(piece.length, 0), track(piece.length);
-    for (const Track& t : piece.tracks) {
-        std::fill(track.begin(), track.end(), 0.0f);
-        for (const Track::Hit& hit : t.hits) {
-            if (stop.stop_requested()) return {};
-            const auto start = static_cast<std::size_t>(std::lround(hit.beat * piece.secondsPerBeat * kRate));
-            for (float hz : hit.frequencies) {
-                Note note;
-                note.frequency = hz;
-                note.held = hit.beats * piece.secondsPerBeat;
-                addNote(track, start, note, t.voice, piece.loops);
-            }
-        }
-        // The far speaker is turned down, the near one keeps the track's level.
-        const float toLeft = std::min(1.0f, 1 - t.pan), toRight = std::min(1.0f, 1 + t.pan);
-        for (std::size_t i = 0; i < track.size(); ++i) {
-            left[i] += track[i] * toLeft;
-            right[i] += track[i] * toRight;
-        }
-    }
-    clampSamples(left);
-    clampSamples(right);
-    SoundSamples out = stereoSamples(left, right, piece.loops);
-    out.music = true;
-    return out;
-}
-
-int readMusic(const AssetText& file, int line, Piece& piece) {
+int readMusic(const AssetText& file, int line, MusicPiece& piece) {
     const int header = line;
     float tempo = 0, master = 1;
     bool& loops = piece.loops;
-    std::vector<Track>& tracks = piece.tracks;
+    std::vector<TrackReading> tracks;
     for (++line; line <= file.lineCount(); ++line) {
         if (isBlank(file.line(line)) || isComment(file.line(line))) continue;
         WordReader w(file, line);
         if (isHeader(w.key())) break;
         if (w.key() == "track") {
             w.expectValues(1, "a track name");
-            Track& t = tracks.emplace_back();
+            TrackReading& t = tracks.emplace_back();
             t.line = line;
             t.name = std::string(w.word(1));
         } else if (tracks.empty()) {
@@ -258,8 +217,8 @@ int readMusic(const AssetText& file, int line, Piece& piece) {
             tracks.back().defaultBeats = w.number(1, 0.01f, 64);
         } else if (w.key() == "pan") {
             w.expectValues(1, "a place from -1 (left) to 1 (right)");
-            tracks.back().pan = w.number(1, -1, 1);
-        } else if (!readVoiceKey(w, tracks.back().voice)) {
+            tracks.back().track.pan = w.number(1, -1, 1);
+        } else if (!readVoiceKey(w, tracks.back().track.voice)) {
             w.fail(
                 "expected a track key: notes, repeat, step, pan, wave, duty, volume, envelope, bend, vibrato, "
                 "lowpass or seed");
@@ -268,7 +227,7 @@ int readMusic(const AssetText& file, int line, Piece& piece) {
     if (tempo == 0) file.fail(header, "music needs a 'tempo'");
     if (tracks.empty()) file.fail(header, "music needs at least one 'track'");
     const float beats = tracks.front().beats;
-    for (const Track& t : tracks) {
+    for (const TrackReading& t : tracks) {
         if (t.beats == 0) file.fail(t.line, "track '" + t.name + "' has no notes");
         if (std::fabs(t.beats - beats) > 1e-3f) {
             file.fail(t.line, "track '" + t.name + "' lasts " + std::to_string(t.beats) + " beats, but track '" +
@@ -279,10 +238,13 @@ int readMusic(const AssetText& file, int line, Piece& piece) {
     piece.length = static_cast<std::size_t>(std::lround(beats * piece.secondsPerBeat * kRate));
     if (!loops) {
         float tail = 0;
-        for (const Track& t : tracks) tail = std::max(tail, t.voice.release);
+        for (const TrackReading& t : tracks) tail = std::max(tail, t.track.voice.release);
         piece.length += static_cast<std::size_t>(std::ceil(tail * kRate));
     }
-    for (Track& t : tracks) t.voice.volume *= master;
+    for (TrackReading& t : tracks) {
+        t.track.voice.volume *= master;
+        piece.tracks.push_back(std::move(t.track));
+    }
     return line;
 }
 
@@ -320,9 +282,9 @@ void readSounds(const AssetText& file, AssetLibrary& into) {
             line = readEffect(file, line, render);
             into.addSound(name, std::move(render));
         } else {
-            Piece piece;
-            line = readMusic(file, line, piece);
-            into.addSound(name, [piece = std::move(piece)](std::stop_token stop) { return renderMusic(piece, stop); });
+            auto piece = std::make_shared<MusicPiece>();
+            line = readMusic(file, line, *piece);
+            into.addMusic(name, std::move(piece));
         }
     }
 }

@@ -111,6 +111,8 @@ int SpriteReader::readGrid(const AssetText& file, int line, const std::string& n
         ++image.height;
     }
     if (image.height == 0) file.fail(first - 1, "expected the rows of sprite '" + name + "'");
+    // Kept for the whole run: without the room the rows grew into.
+    image.pixels.shrink_to_fit();
     into.addSprite(name, std::move(image));
     return line;
 }

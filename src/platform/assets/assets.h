@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <stop_token>
 #include <string>
@@ -30,6 +31,8 @@ struct SoundSamples {
     std::size_t frames() const { return samples.size() / kChannels; }
 };
 
+// A sample in -1..1 (limited to it) as a 16-bit one.
+std::int16_t sample16(float v);
 // Mono samples in -1..1 as 16-bit stereo, both sides alike.
 SoundSamples stereoSamples(const std::vector<float>& mono, bool loops);
 // Two sides in -1..1, of the same length, as 16-bit stereo.
@@ -41,12 +44,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct MusicPiece;
+class MusicStream;
+
 // Every sprite, sound and font glyph of the game, made from the data under assets/:
 // art/palette.txt and art/**/*.txt (pixel grids), sound/**/*.txt (effects and music, synthesised
 // here), font/font.txt. docs/assets.md describes the formats and names.
 // load() reads all of it or throws AssetError: the game never starts with a half-loaded set.
 // Sounds are checked at load but synthesised only when first asked for, so that start-up and
-// headless runs never wait for minutes of music.
+// headless runs never wait for minutes of music; music plays as a stream, synthesised as it
+// plays (platform/assets/music_stream.h), and is made whole only for tools and tests.
 class AssetLibrary {
 public:
     static constexpr int kSampleRate = 44100;
@@ -69,10 +76,13 @@ public:
     // A sound's samples; one not synthesised yet is synthesised now (or waited for).
     const SoundSamples* sound(std::string_view name) const;
     bool hasSound(std::string_view name) const;
-    // Whether a sound can play without waiting. One not synthesised yet is started on a
-    // worker thread; without threads (the browser) it is synthesised at its second ask, so
-    // the frame that first asked is drawn before the wait.
+    // Whether a sound can play without waiting: music always can. An effect not synthesised
+    // yet is started on a worker thread; without threads (the browser) it is synthesised at
+    // its second ask, so the frame that first asked is drawn before the wait.
     bool soundReady(std::string_view name) const;
+    // A music piece from its start, to play as it is synthesised; nullptr for an effect.
+    // `repeat` plays a piece that does not loop over and over too.
+    std::unique_ptr<MusicStream> musicStream(std::string_view name, bool repeat) const;
     std::vector<std::string> soundNames() const;
     // The pixel font's glyph for a character, or nullptr when the font lacks it.
     const PixelImage* glyph(char c) const;
@@ -84,6 +94,7 @@ public:
     void addSound(std::string name, SoundSamples sound);
     // A sound synthesised by `render` when first needed; it must own what it reads.
     void addSound(std::string name, SoundRender render);
+    void addMusic(std::string name, std::shared_ptr<const MusicPiece> piece);
     void addGlyph(char c, PixelImage image) { glyphs_[c] = std::move(image); }
     void setLineHeight(int pixels) { lineHeight_ = pixels; }
 
@@ -96,6 +107,7 @@ private:
         SoundRender render;
         std::shared_future<SoundSamples> samples;
         bool asked = false;
+        std::shared_ptr<const MusicPiece> piece;
     };
     Sound* findSound(std::string_view name) const;
 

@@ -119,59 +119,75 @@ struct Oscillator {
     }
 };
 
+}  // namespace
+
+NotePlayer::NotePlayer(const Note& note, const Voice& voice)
+    : note_(note), voice_(&voice), count_(noteSamples(note, voice)), noise_(voice.seed ? voice.seed : 1) {}
+
 template <Wave W>
-void renderNote(std::vector<float>& out, std::size_t start, const Note& note, const Voice& v, bool wrap) {
-    const std::size_t count = noteSamples(note, v);
-    Oscillator osc;
-    osc.noise = v.seed ? v.seed : 1;
+void NotePlayer::run(float* out, std::size_t n) {
+    const Voice& v = *voice_;
     const bool filter = v.lowpassStart > 0;
-    const float length = std::max(1e-6f, note.held + v.release);
-    float filtered = 0;
-    // Pitch, filter and envelope change slowly next to the sample rate: they are worked out at
-    // the edges of short blocks, the envelope interpolated in between.
-    for (std::size_t block = 0; block < count; block += kControlSamples) {
-        const std::size_t n = std::min(kControlSamples, count - block);
-        const float t = static_cast<float>(block) / kRate;
-        const float tEnd = static_cast<float>(block + n) / kRate;
-        float frequency = note.frequency;
-        if (v.bend != 0) frequency *= semitones(v.bend * std::min(1.0f, t / std::max(1e-6f, v.bendTime)));
-        if (v.vibratoDepth != 0) frequency *= semitones(v.vibratoDepth * std::sin(kTwoPi * v.vibratoRate * t));
-        if (note.jumpAt >= 0 && t >= note.jumpAt) frequency *= note.jumpFactor;
-        const float increment = frequency / kRate;
-        float filterCoefficient = 1;
-        if (filter) {
-            const float cutoff = v.lowpassStart + (v.lowpassEnd - v.lowpassStart) * std::min(1.0f, t / length);
-            filterCoefficient = 1 - std::exp(-kTwoPi * std::max(10.0f, cutoff) / kRate);
-        }
-        float level = envelopeAt(t, note.held, v) * v.volume;
-        const float levelStep = (envelopeAt(tEnd, note.held, v) * v.volume - level) / static_cast<float>(n);
-        for (std::size_t i = 0; i < n; ++i, level += levelStep) {
-            float sample = osc.next<W>(increment, v.duty);
+    Oscillator osc{phase_, held_, noise_};
+    n = std::min(n, samplesLeft());
+    for (std::size_t i = 0; i < n;) {
+        // Pitch, filter and envelope change slowly next to the sample rate: they are worked out
+        // at the edges of short blocks, the envelope interpolated in between.
+        if (done_ % kControlSamples == 0) {
+            const std::size_t block = std::min(kControlSamples, count_ - done_);
+            const float t = static_cast<float>(done_) / kRate;
+            const float tEnd = static_cast<float>(done_ + block) / kRate;
+            float frequency = note_.frequency;
+            if (v.bend != 0) frequency *= semitones(v.bend * std::min(1.0f, t / std::max(1e-6f, v.bendTime)));
+            if (v.vibratoDepth != 0) frequency *= semitones(v.vibratoDepth * std::sin(kTwoPi * v.vibratoRate * t));
+            if (note_.jumpAt >= 0 && t >= note_.jumpAt) frequency *= note_.jumpFactor;
+            increment_ = frequency / kRate;
             if (filter) {
-                filtered += filterCoefficient * (sample - filtered);
-                sample = filtered;
+                const float length = std::max(1e-6f, note_.held + v.release);
+                const float cutoff = v.lowpassStart + (v.lowpassEnd - v.lowpassStart) * std::min(1.0f, t / length);
+                filterCoefficient_ = 1 - std::exp(-kTwoPi * std::max(10.0f, cutoff) / kRate);
             }
-            std::size_t at = start + block + i;
-            if (at >= out.size()) {
-                if (!wrap) return;
-                at %= out.size();
-            }
-            out[at] += sample * level;
+            level_ = envelopeAt(t, note_.held, v) * v.volume;
+            levelStep_ = (envelopeAt(tEnd, note_.held, v) * v.volume - level_) / static_cast<float>(block);
         }
+        const std::size_t end = std::min(n, i + kControlSamples - done_ % kControlSamples);
+        for (; i < end; ++i, ++done_, level_ += levelStep_) {
+            float sample = osc.next<W>(increment_, v.duty);
+            if (filter) {
+                filtered_ += filterCoefficient_ * (sample - filtered_);
+                sample = filtered_;
+            }
+            if (out) out[i] += sample * level_;
+        }
+    }
+    phase_ = osc.phase;
+    held_ = osc.held;
+    noise_ = osc.noise;
+}
+
+void NotePlayer::addTo(float* out, std::size_t n) {
+    switch (voice_->wave) {
+        case Wave::Square: run<Wave::Square>(out, n); break;
+        case Wave::Triangle: run<Wave::Triangle>(out, n); break;
+        case Wave::Saw: run<Wave::Saw>(out, n); break;
+        case Wave::Sine: run<Wave::Sine>(out, n); break;
+        case Wave::Noise: run<Wave::Noise>(out, n); break;
+        case Wave::Crackle: run<Wave::Crackle>(out, n); break;
     }
 }
 
-}  // namespace
+void NotePlayer::skip(std::size_t n) { addTo(nullptr, n); }
 
 void addNote(std::vector<float>& out, std::size_t start, const Note& note, const Voice& v, bool wrap) {
     if (out.empty()) return;
-    switch (v.wave) {
-        case Wave::Square: renderNote<Wave::Square>(out, start, note, v, wrap); break;
-        case Wave::Triangle: renderNote<Wave::Triangle>(out, start, note, v, wrap); break;
-        case Wave::Saw: renderNote<Wave::Saw>(out, start, note, v, wrap); break;
-        case Wave::Sine: renderNote<Wave::Sine>(out, start, note, v, wrap); break;
-        case Wave::Noise: renderNote<Wave::Noise>(out, start, note, v, wrap); break;
-        case Wave::Crackle: renderNote<Wave::Crackle>(out, start, note, v, wrap); break;
+    NotePlayer player(note, v);
+    for (std::size_t at = start; player.samplesLeft() > 0; at = 0) {
+        if (at >= out.size()) {
+            if (!wrap) return;
+            at %= out.size();
+        }
+        player.addTo(out.data() + at, out.size() - at);
+        if (!wrap) return;
     }
 }
 

@@ -27,19 +27,45 @@ struct Voice {
     std::uint32_t seed = 1;  // noise generator start, so every render is the same
 };
 
-// Adds one note into `out` from sample `start`: held for `held` seconds, then released.
-// Samples past the end of `out` wrap to its start when `wrap` is set (seamless loops) and are
-// dropped otherwise. `jumpAt`/`jumpFactor` multiply the pitch once at that time (a second note).
+// A note: held for `held` seconds, then released. `jumpAt`/`jumpFactor` multiply the pitch once
+// at that time (a second note).
 struct Note {
     float frequency = 440;
     float held = 0.1f;
     float jumpAt = -1;
     float jumpFactor = 1;
 };
-void addNote(std::vector<float>& out, std::size_t start, const Note& note, const Voice& voice, bool wrap);
 
 // Samples a note lasts: held time plus release.
 std::size_t noteSamples(const Note& note, const Voice& voice);
+
+// A note played from its start, its samples added in pieces of any size: the same samples
+// whatever the pieces. The voice must outlast the player.
+class NotePlayer {
+public:
+    NotePlayer(const Note& note, const Voice& voice);
+    std::size_t samplesLeft() const { return count_ - done_; }
+    // Adds the next min(n, samplesLeft()) samples into out[0..].
+    void addTo(float* out, std::size_t n);
+    // Moves on by `n` samples without adding them anywhere.
+    void skip(std::size_t n);
+
+private:
+    template <Wave W>
+    void run(float* out, std::size_t n);
+
+    Note note_;
+    const Voice* voice_;
+    std::size_t count_, done_ = 0;
+    // The oscillator, the filter and the controls of the current block of samples.
+    float phase_ = 0, held_ = 0;
+    std::uint32_t noise_;
+    float filtered_ = 0, increment_ = 0, filterCoefficient_ = 1, level_ = 0, levelStep_ = 0;
+};
+
+// Adds one note into `out` from sample `start`. Samples past the end of `out` wrap to its start
+// when `wrap` is set (seamless loops) and are dropped otherwise.
+void addNote(std::vector<float>& out, std::size_t start, const Note& note, const Voice& voice, bool wrap);
 
 // Limits a mix to -1..1.
 void clampSamples(std::vector<float>& samples);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/music_stream.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/ref.h"
@@ -71,6 +72,14 @@ void SDLCALL fadeOut(int, void* stream, int len, void* data) {
         if (left > 0) --left;
     }
     fade.left = left;
+}
+
+// Music plays on a channel as this silence, looped, which the stream writes over block by block.
+constexpr std::size_t kSilenceFrames = 1024;
+
+void SDLCALL playStream(int, void* stream, int len, void* data) {
+    static_cast<MusicStream*>(data)->render(static_cast<Sint16*>(stream),
+                                            static_cast<std::size_t>(len) / (sizeof(Sint16) * SoundSamples::kChannels));
 }
 
 // An environment setting for SDL, put back as it was by restore() or at the end of the scope.
@@ -144,6 +153,10 @@ struct AudioMixer::Impl {
     // Chunks point into this library's samples.
     const AssetLibrary* library = nullptr;
     std::map<std::string, Mix_Chunk*, std::less<>> clips;
+    std::vector<std::int16_t> silence = std::vector<std::int16_t>(kSilenceFrames * SoundSamples::kChannels);
+    Mix_Chunk* silent = nullptr;
+    // The music playing on a channel, until the channel is released.
+    std::map<int, std::unique_ptr<MusicStream>> streams;
     std::set<std::string, std::less<>> reported;
     std::map<const AudioSource*, Track> tracks;
     std::vector<bool> channelUsed;
@@ -160,7 +173,14 @@ struct AudioMixer::Impl {
     int freeChannel();
     void release(int channel) {
         Mix_HaltChannel(channel);
+        streams.erase(channel);
         channelUsed[static_cast<std::size_t>(channel)] = false;
+    }
+    // Whether a track's sound has played to its end.
+    bool over(const Track& t) const {
+        if (!Mix_Playing(t.channel)) return true;
+        const auto it = streams.find(t.channel);
+        return it != streams.end() && it->second->ended();
     }
     // Silences a channel: at once when it has stopped, after a short fade when it still sounds.
     void letGo(int channel) {
@@ -214,6 +234,7 @@ Mix_Chunk* AudioMixer::Impl::chunkFor(const std::string& name, const AssetLibrar
 void AudioMixer::Impl::use(const AssetLibrary& assets) {
     if (library == &assets) return;
     Mix_HaltChannel(-1);
+    streams.clear();
     tracks.clear();
     fading.clear();
     std::fill(channelUsed.begin(), channelUsed.end(), false);
@@ -244,9 +265,12 @@ void AudioMixer::Impl::closeAll() {
     if (!open) return;
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
+    streams.clear();
     tracks.clear();
     fading.clear();
     freeClips();
+    Mix_FreeChunk(silent);
+    silent = nullptr;
     library = nullptr;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -271,6 +295,8 @@ bool AudioMixer::open(Log& log) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    m.silent = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(m.silence.data()),
+                                 static_cast<Uint32>(m.silence.size() * sizeof(std::int16_t)));
     m.channelUsed.assign(kFirstChannels, false);
     Mix_AllocateChannels(kFirstChannels);
     Mix_MasterVolume(static_cast<int>(kChannelHeadroom * MIX_MAX_VOLUME));
@@ -313,7 +339,7 @@ void AudioMixer::sync(Scene& scene, const AssetLibrary& assets) {
         auto it = m.tracks.find(s);
         if (it != m.tracks.end() && it->second.playCount == s->playCount()) {
             Impl::Track& t = it->second;
-            if (!t.loops && !Mix_Playing(t.channel)) {
+            if (!t.loops && m.over(t)) {
                 s->finished();
                 m.release(t.channel);
                 m.tracks.erase(it);
@@ -323,14 +349,14 @@ void AudioMixer::sync(Scene& scene, const AssetLibrary& assets) {
             if (!t.music) place(t.channel, panOf(*s, camera));
             continue;
         }
-        Mix_Chunk* chunk = s->clip.empty() ? nullptr : m.chunkFor(s->clip.name, assets);
+        std::unique_ptr<MusicStream> stream = s->clip.empty() ? nullptr : assets.musicStream(s->clip.name, s->loop);
+        Mix_Chunk* chunk = stream ? m.silent : s->clip.empty() ? nullptr : m.chunkFor(s->clip.name, assets);
         if (!chunk) continue;
         if (it == m.tracks.end()) it = m.tracks.emplace(s, Impl::Track{Ref<AudioSource>(s), m.freeChannel()}).first;
         Impl::Track& t = it->second;
-        const SoundSamples* sound = assets.sound(s->clip.name);
         t.playCount = s->playCount();
-        t.loops = s->loop || (sound && sound->loops);
-        t.music = sound && sound->music;
+        t.loops = stream ? stream->repeats() : s->loop || assets.sound(s->clip.name)->loops;
+        t.music = stream != nullptr;
         ++t.starts;
         // A restart lets the sound that still plays fade on its own channel.
         if (Mix_Playing(t.channel)) {
@@ -338,7 +364,11 @@ void AudioMixer::sync(Scene& scene, const AssetLibrary& assets) {
             t.channel = m.freeChannel();
         }
         Mix_Volume(t.channel, static_cast<int>(std::lround(std::clamp(s->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-        Mix_PlayChannel(t.channel, chunk, t.loops ? -1 : 0);
+        if (stream) {
+            Mix_RegisterEffect(t.channel, playStream, nullptr, stream.get());
+            m.streams[t.channel] = std::move(stream);
+        }
+        Mix_PlayChannel(t.channel, chunk, t.loops || t.music ? -1 : 0);
         if (!t.music) place(t.channel, panOf(*s, camera));
     }
 }

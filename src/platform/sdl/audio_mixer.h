@@ -18,8 +18,9 @@ class Scene;
 // a play() (seen as a new playCount) starts the clip from the beginning, stop() or an inactive
 // or destroyed object silences it, the volume follows the source while it plays, and a clip
 // loops when the source or the clip says so. The end of a clip that does not loop is reported
-// to its source. The device takes the library's samples as they are, without a copy; a music
-// piece still being synthesised starts once it is ready, a frame or a few later.
+// to its source. The device takes an effect's samples from the library as they are, without a
+// copy; music is synthesised as it plays, a block at a time on the mixing thread, so no piece
+// is ever held whole.
 // The channels are summed with headroom and pass the master stage (platform/sdl/master_stage.h) on
 // their way out, so no sum of sounds clips. An effect is panned towards the side of the view
 // its object is on; music brings its own stereo spread.
