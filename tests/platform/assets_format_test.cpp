@@ -51,6 +51,35 @@ TEST(AssetFormat, MinimalFolderLoadsSpritesGlyphsAndSounds) {
     EXPECT_EQ(lib.sound("click")->frames(), static_cast<std::size_t>(0.05 * AssetLibrary::kSampleRate));
 }
 
+// Sprites are kept packed, a byte a pixel: each comes back as it was added, also when the
+// library's colours are more than a byte can name, and an alias of it too.
+TEST(AssetFormat, SpritesComeBackAsAddedWhateverTheirColours) {
+    const PixelImage few{3, 1, {0xFF0000FF, 0, 0xFF0000FF}};
+    PixelImage many{300, 1, {}};
+    for (std::uint32_t i = 0; i < 300; ++i) many.pixels.push_back(i << 8 | 0xFF);
+    const PixelImage later{2, 1, {0x12345678, 0xFF0000FF}};
+    AssetLibrary lib;
+    lib.addSprite("few", few);
+    lib.addSprite("many", many);
+    lib.addSprite("later", later);
+    EXPECT_TRUE(lib.addSpriteAlias("many/0", "many"));
+    EXPECT_TRUE(lib.addSpriteAlias("few/0", "few"));
+    EXPECT_FALSE(lib.addSpriteAlias("none/0", "none"));
+    for (const auto& [name, image] :
+         {std::pair{"few", &few}, {"many", &many}, {"later", &later}, {"many/0", &many}, {"few/0", &few}}) {
+        SCOPED_TRACE(name);
+        const PixelImage* got = lib.sprite(name);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->width, image->width);
+        EXPECT_EQ(got->height, image->height);
+        EXPECT_EQ(got->pixels, image->pixels);
+        EXPECT_EQ(lib.sprite(name), got) << "unpacked once";
+    }
+    EXPECT_EQ(lib.sprite("none/0"), nullptr);
+    EXPECT_EQ(lib.frameCount("many"), 1);
+    EXPECT_EQ(lib.sprites().size(), 5u);
+}
+
 TEST(AssetFormat, PaletteOfOneFileDoesNotLeakIntoAnother) {
     AssetFolder folder;
     folder.write("art/a.txt", "palette\nr ff0000\n\nsprite a/0\nr\n");

@@ -52,9 +52,57 @@ AssetLibrary AssetLibrary::load(const std::filesystem::path& assetsFolder) {
     return library;
 }
 
+void AssetLibrary::addSprite(std::string name, const PixelImage& image) {
+    sprites_.erase(name);
+    PackedSprite packed{image.width, image.height, std::vector<std::uint8_t>(image.pixels.size())};
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        // Art is mostly runs of one colour.
+        if (i > 0 && image.pixels[i] == image.pixels[i - 1]) {
+            packed.pixels[i] = packed.pixels[i - 1];
+            continue;
+        }
+        auto it = colourIndex_.find(image.pixels[i]);
+        if (it == colourIndex_.end()) {
+            if (colours_.size() == 256) {
+                packed_.erase(name);
+                sprites_[std::move(name)] = image;
+                return;
+            }
+            it = colourIndex_.emplace(image.pixels[i], static_cast<std::uint8_t>(colours_.size())).first;
+            colours_.push_back(image.pixels[i]);
+        }
+        packed.pixels[i] = it->second;
+    }
+    packed_[std::move(name)] = std::move(packed);
+}
+
+bool AssetLibrary::addSpriteAlias(std::string name, std::string_view from) {
+    if (const auto it = packed_.find(from); it != packed_.end()) {
+        PackedSprite copy = it->second;
+        sprites_.erase(name);
+        packed_[std::move(name)] = std::move(copy);
+        return true;
+    }
+    const PixelImage* image = sprite(from);
+    if (!image) return false;
+    const PixelImage copy = *image;
+    addSprite(std::move(name), copy);
+    return true;
+}
+
 const PixelImage* AssetLibrary::sprite(std::string_view name) const {
-    const auto it = sprites_.find(name);
-    return it == sprites_.end() ? nullptr : &it->second;
+    if (const auto it = sprites_.find(name); it != sprites_.end()) return &it->second;
+    const auto packed = packed_.find(name);
+    if (packed == packed_.end()) return nullptr;
+    const PackedSprite& p = packed->second;
+    PixelImage image{p.width, p.height, std::vector<std::uint32_t>(p.pixels.size())};
+    for (std::size_t i = 0; i < p.pixels.size(); ++i) image.pixels[i] = colours_[p.pixels[i]];
+    return &sprites_.emplace(packed->first, std::move(image)).first->second;
+}
+
+const std::map<std::string, PixelImage, std::less<>>& AssetLibrary::sprites() const {
+    for (const auto& [name, packed] : packed_) sprite(name);
+    return sprites_;
 }
 
 int AssetLibrary::frameCount(std::string_view list) const {
@@ -62,7 +110,7 @@ int AssetLibrary::frameCount(std::string_view list) const {
     std::string name;
     for (;; ++n) {
         name.assign(list).append("/").append(std::to_string(n));
-        if (!sprites_.count(name)) return n;
+        if (!packed_.count(name) && !sprites_.count(name)) return n;
     }
 }
 

@@ -111,9 +111,7 @@ int SpriteReader::readGrid(const AssetText& file, int line, const std::string& n
         ++image.height;
     }
     if (image.height == 0) file.fail(first - 1, "expected the rows of sprite '" + name + "'");
-    // Kept for the whole run: without the room the rows grew into.
-    image.pixels.shrink_to_fit();
-    into.addSprite(name, std::move(image));
+    into.addSprite(name, image);
     return line;
 }
 
@@ -148,13 +146,10 @@ void SpriteReader::finish(AssetLibrary& into) {
     while (!pending.empty()) {
         std::vector<Alias> waiting;
         for (Alias& alias : pending) {
-            if (const PixelImage* target = into.sprite(alias.target)) {
-                into.addSprite(alias.name, *target);
-            } else if (definedAt_.count(alias.target)) {
-                waiting.push_back(std::move(alias));
-            } else {
+            if (into.addSpriteAlias(alias.name, alias.target)) continue;
+            if (!definedAt_.count(alias.target))
                 throw AssetError(alias.where + ": sprite '" + alias.target + "' is not defined anywhere");
-            }
+            waiting.push_back(std::move(alias));
         }
         if (waiting.size() == pending.size()) {
             throw AssetError(waiting.front().where + ": sprite '" + waiting.front().name +

@@ -68,6 +68,9 @@ public:
     // Stops the syntheses still running, so that quitting never waits for music.
     ~AssetLibrary() { stopRenders_.request_stop(); }
 
+    // Sprites are kept packed, a byte a pixel into the library's colours, and each is unpacked
+    // the first time it is asked for, by the thread that owns the library: a run holds whole
+    // only the pictures it shows.
     const PixelImage* sprite(std::string_view name) const;
     // Sprite lists are named frames "<list>/0", "<list>/1", ...: the number of frames in a row
     // from 0, and their names in order. A list without frame 0 has none.
@@ -90,7 +93,9 @@ public:
     int lineHeight() const { return lineHeight_; }
 
     // For tools and tests that build a library in memory.
-    void addSprite(std::string name, PixelImage image) { sprites_[std::move(name)] = std::move(image); }
+    void addSprite(std::string name, const PixelImage& image);
+    // A second name for a sprite; false when `from` names none.
+    bool addSpriteAlias(std::string name, std::string_view from);
     void addSound(std::string name, SoundSamples sound);
     // A sound synthesised by `render` when first needed; it must own what it reads.
     void addSound(std::string name, SoundRender render);
@@ -98,7 +103,8 @@ public:
     void addGlyph(char c, PixelImage image) { glyphs_[c] = std::move(image); }
     void setLineHeight(int pixels) { lineHeight_ = pixels; }
 
-    const std::map<std::string, PixelImage, std::less<>>& sprites() const { return sprites_; }
+    // Every sprite, all unpacked: for tools and tests.
+    const std::map<std::string, PixelImage, std::less<>>& sprites() const;
     const std::map<char, PixelImage>& glyphs() const { return glyphs_; }
 
 private:
@@ -111,7 +117,15 @@ private:
     };
     Sound* findSound(std::string_view name) const;
 
-    std::map<std::string, PixelImage, std::less<>> sprites_;
+    struct PackedSprite {
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> pixels;  // indices into colours_
+    };
+    std::map<std::string, PackedSprite, std::less<>> packed_;
+    std::vector<std::uint32_t> colours_;
+    std::map<std::uint32_t, std::uint8_t> colourIndex_;
+    // Sprites unpacked, and those with more colours than a byte can name.
+    mutable std::map<std::string, PixelImage, std::less<>> sprites_;
     mutable std::map<std::string, Sound, std::less<>> sounds_;
     std::stop_source stopRenders_;
     std::map<char, PixelImage> glyphs_;
