@@ -1,11 +1,13 @@
 // The game as a player starts it: from start-up to the first menu frame (headless, and in a
 // window with every asset loaded and the audio opened), the frame times of the typical level
-// in a 1280x720 window under SDL's default renderer and under the software one, and the peak
-// memory of both runs. The window is SDL's dummy one unless SDL_VIDEODRIVER says otherwise
-// (an Xvfb display works too); SDL_AUDIODRIVER defaults to dummy.
+// in a 1280x720 window under SDL's default renderer and under the software one, with the CPU
+// and the draw calls a frame beside the bare program's CPU a frame, and the peak memory of
+// both runs. The window is SDL's dummy one unless SDL_VIDEODRIVER says otherwise (an Xvfb
+// display works too); SDL_AUDIODRIVER defaults to dummy.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -130,6 +132,7 @@ double processSeconds() {
 
 struct FrameTimes {
     std::vector<double> wall, cpu;  // seconds a frame
+    long calls = 0, pieces = 0;     // what the painters sent to the renderer, all frames
 };
 
 // The typical level played in the window, every frame timed whole: events, the game's frame,
@@ -146,6 +149,8 @@ FrameTimes playTypicalLevelInAWindow(WindowedGame& g, std::string& label) {
         g.window.draw(*g.game, g.assets);
         times.wall.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         times.cpu.push_back(processSeconds() - cpuStart);
+        times.calls += g.window.lastDrawCounts().calls;
+        times.pieces += g.window.lastDrawCounts().pieces;
     };
     if (const auto file = typicalReplay()) {
         label = "playthrough " + file->filename().string();
@@ -172,12 +177,31 @@ double percentile(std::vector<double> sorted, double p) {
     return sorted[i];
 }
 
-// Arg 0: the renderer SDL picks (or SDL_RENDER_DRIVER names); 1: SDL's software renderer.
+// While it lives, a benchmark's Arg 0 draws with the renderer SDL picks (or SDL_RENDER_DRIVER
+// names) and Arg 1 with SDL's software renderer.
+class RendererChoice {
+public:
+    explicit RendererChoice(const benchmark::State& state) : software_(state.range(0) == 1) {
+        if (const char* asked = std::getenv("SDL_RENDER_DRIVER")) before_ = asked;
+        if (software_) setenv("SDL_RENDER_DRIVER", "software", 1);
+    }
+    ~RendererChoice() {
+        if (before_)
+            setenv("SDL_RENDER_DRIVER", before_->c_str(), 1);
+        else
+            unsetenv("SDL_RENDER_DRIVER");
+    }
+    RendererChoice(const RendererChoice&) = delete;
+    RendererChoice& operator=(const RendererChoice&) = delete;
+    std::string name() const { return software_ ? "software" : before_ ? *before_ : "SDL's default"; }
+
+private:
+    bool software_;
+    std::optional<std::string> before_;
+};
+
 void BM_WindowedFrameTimes(benchmark::State& state) {
-    const bool software = state.range(0) == 1;
-    const char* asked = std::getenv("SDL_RENDER_DRIVER");
-    const std::optional<std::string> before = asked ? std::optional<std::string>(asked) : std::nullopt;
-    if (software) setenv("SDL_RENDER_DRIVER", "software", 1);
+    const RendererChoice renderer(state);
     const fs::path folder = freshPrefsFolder();
     FrameTimes times;
     std::string label;
@@ -190,10 +214,6 @@ void BM_WindowedFrameTimes(benchmark::State& state) {
             break;
         }
     }
-    if (before)
-        setenv("SDL_RENDER_DRIVER", before->c_str(), 1);
-    else
-        unsetenv("SDL_RENDER_DRIVER");
     fs::remove_all(folder);
     if (times.wall.empty()) return;
     double sum = 0, cpu = 0;
@@ -206,11 +226,10 @@ void BM_WindowedFrameTimes(benchmark::State& state) {
     state.counters["mean_ms"] = 1e3 * sum / static_cast<double>(times.wall.size());
     state.counters["cpu_mean_ms"] = 1e3 * cpu / static_cast<double>(times.cpu.size());
     state.counters["cpu_p99_ms"] = 1e3 * percentile(times.cpu, 0.99);
+    state.counters["draw_calls"] = static_cast<double>(times.calls) / static_cast<double>(times.wall.size());
+    state.counters["pieces"] = static_cast<double>(times.pieces) / static_cast<double>(times.wall.size());
     const char* video = std::getenv("SDL_VIDEODRIVER");
-    state.SetLabel(label + ", 1280x720, video " + (video ? video : "?") + ", renderer " +
-                   (software ? "software"
-                    : before ? *before
-                             : "SDL's default"));
+    state.SetLabel(label + ", 1280x720, video " + (video ? video : "?") + ", renderer " + renderer.name());
 }
 BENCHMARK(BM_WindowedFrameTimes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -228,6 +247,7 @@ long highWaterKiB(pid_t pid) {
 // read every millisecond from its exec on.
 struct ProcessRun {
     double seconds = 0;
+    double cpuSeconds = 0;  // its threads' user and system time
     long peakKiB = 0;
     bool ok = false;
 };
@@ -257,14 +277,17 @@ ProcessRun runProcess(const char* binary, const std::vector<std::string>& args) 
     }
     close(execed[0]);
     int status = 0;
+    rusage usage{};
     for (;;) {
-        const pid_t done = waitpid(child, &status, WNOHANG);
+        const pid_t done = wait4(child, &status, WNOHANG, &usage);
         if (done == child) break;
         if (done < 0) return run;
         run.peakKiB = std::max(run.peakKiB, highWaterKiB(child));
         usleep(1000);
     }
     run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
@@ -305,6 +328,31 @@ void BM_BareWindowProcessStartUpToFirstFrame(benchmark::State& state) {
     state.counters["peak_MiB"] = static_cast<double>(peak) / 1024;
 }
 BENCHMARK(BM_BareWindowProcessStartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The yardstick for WindowedFrameTimes' CPU a frame: the bare program copying its 1280x720
+// target to the window and presenting, kBareFrames times, less its run of one frame; the
+// renderer chosen as for WindowedFrameTimes.
+constexpr int kBareFrames = 1200;
+
+void BM_BareWindowFrameCpu(benchmark::State& state) {
+    const RendererChoice renderer(state);
+    double cpu = 0, wall = 0;
+    for (auto _ : state) {
+        const ProcessRun once = runProcess(SPARKRUN_BARE_WINDOW_BINARY, {"1"});
+        const ProcessRun many = runProcess(SPARKRUN_BARE_WINDOW_BINARY, {std::to_string(kBareFrames)});
+        if (!once.ok || !many.ok) {
+            state.SkipWithError("the bare window program did not run");
+            break;
+        }
+        cpu = (many.cpuSeconds - once.cpuSeconds) / (kBareFrames - 1);
+        wall = (many.seconds - once.seconds) / (kBareFrames - 1);
+    }
+    state.counters["cpu_mean_ms"] = 1e3 * cpu;
+    state.counters["mean_ms"] = 1e3 * wall;
+    const char* video = std::getenv("SDL_VIDEODRIVER");
+    state.SetLabel(std::string("1280x720, video ") + (video ? video : "?") + ", renderer " + renderer.name());
+}
+BENCHMARK(BM_BareWindowFrameCpu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The game's peak memory over each playthrough headless, and over the typical one in a window.
 void BM_PeakMemory(benchmark::State& state) {

@@ -56,6 +56,7 @@ void UiPainter::fill(const Rect& r, Color c) {
     SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
     const Rect placed = grid_.place(r);
     const SDL_FRect rect{placed.x, placed.y, placed.w, placed.h};
+    counts_.count(1);
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
@@ -70,6 +71,7 @@ void UiPainter::picture(std::string_view name, const Rect& r, Color otherwise) {
     SDL_SetTextureAlphaMod(t, 255);
     const Rect placed = grid_.place(r);
     const SDL_FRect dst{placed.x, placed.y, placed.w, placed.h};
+    counts_.count(1);
     SDL_RenderCopyF(renderer_, t, nullptr, &dst);
 }
 
@@ -101,6 +103,7 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
                 const Rect placed = grid_.scaled(
                     {x, y, static_cast<float>(image->width) * scale, static_cast<float>(image->height) * scale});
                 const SDL_FRect dst{placed.x, placed.y, placed.w, placed.h};
+                counts_.count(1);
                 SDL_RenderCopyF(renderer_, t, nullptr, &dst);
             }
             x += advance(ch);
@@ -190,6 +193,7 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha, const CanvasGrid&
                 const Rect placed = grid_.scaled(
                     {picture.rect.x, picture.rect.y, static_cast<float>(cut * picture.scale), picture.rect.h});
                 const SDL_FRect dst{placed.x, placed.y, placed.w, placed.h};
+                counts_.count(1);
                 SDL_RenderCopyF(renderer_, t, &src, &dst);
             }
         }

@@ -3,6 +3,7 @@
 
 #include "platform/canvas.h"
 #include "platform/math.h"
+#include "platform/sdl/draw_counts.h"
 #include "platform/ui.h"
 
 struct SDL_Renderer;
@@ -50,7 +51,8 @@ struct CanvasGrid {
 // centred on the rectangle's middle.
 class UiPainter {
 public:
-    UiPainter(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
+    UiPainter(SDL_Renderer* renderer, TextureCache& textures, DrawCounts& counts)
+        : renderer_(renderer), textures_(textures), counts_(counts) {}
 
     // `controlsAlpha` fades the run, jump and shock buttons while a gamepad is in use.
     void paint(const Scene& scene, float controlsAlpha, const CanvasGrid& grid);
@@ -68,6 +70,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
+    DrawCounts& counts_;
     CanvasGrid grid_;
 };
 

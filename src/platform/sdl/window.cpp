@@ -78,6 +78,7 @@ struct Window::Impl {
     std::vector<SDL_GameController*> pads;
     InputRouter router;
     float controlsAlpha = 1;
+    DrawCounts counts;
     bool drawn = false;
     bool quit = false;
     bool screenAwake = false;
@@ -263,8 +264,8 @@ bool Window::open(const WindowConfig& config, Log& log) {
         return false;
     }
     w.textures = std::make_unique<TextureCache>(w.renderer, log);
-    w.world = std::make_unique<WorldPainter>(w.renderer, *w.textures);
-    w.ui = std::make_unique<UiPainter>(w.renderer, *w.textures);
+    w.world = std::make_unique<WorldPainter>(w.renderer, *w.textures, w.counts);
+    w.ui = std::make_unique<UiPainter>(w.renderer, *w.textures, w.counts);
     return true;
 }
 
@@ -298,6 +299,7 @@ void Window::draw(Game& game, const AssetLibrary& assets) {
     w.world->aim(game.scene());
     if (!w.stage->prepare(outW, outH, w.world->tilt())) return;
     w.stage->targetWorld();
+    w.counts = {};
     w.world->paint(game.scene(), game.time().delta(), w.stage->worldWidth(), w.stage->worldHeight());
     w.stage->upscaleWorld(w.world->shift(), w.world->tilt());
     const int width = w.stage->fit().width;
@@ -308,6 +310,8 @@ void Window::draw(Game& game, const AssetLibrary& assets) {
     SDL_RenderPresent(w.renderer);
     w.drawn = true;
 }
+
+DrawCounts Window::lastDrawCounts() const { return impl_->counts; }
 
 PixelImage Window::lastFrame() const {
     const Impl& w = *impl_;

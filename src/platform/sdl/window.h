@@ -6,6 +6,7 @@
 
 #include "platform/assets/assets.h"
 #include "platform/canvas.h"
+#include "platform/sdl/draw_counts.h"
 
 namespace sr {
 
@@ -64,6 +65,8 @@ public:
     // The last drawn picture as the player saw it, the size of the window's drawing area
     // (1280 x 720 for the default window); empty before the first draw.
     PixelImage lastFrame() const;
+    // What the painters sent to the renderer for the last drawn frame.
+    DrawCounts lastDrawCounts() const;
     // Writes lastFrame() as PNG; false (logged) when it could not.
     bool screenshot(const std::filesystem::path& file) const;
 

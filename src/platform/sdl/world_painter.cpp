@@ -191,6 +191,7 @@ void WorldPainter::drawSprite(SpriteDrawer& s) {
                 // A cut tile keeps its top-left part: in a mirrored texture that lies on the far side.
                 if (flip & SDL_FLIP_HORIZONTAL) src.x = image->width - src.w;
                 if (flip & SDL_FLIP_VERTICAL) src.y = image->height - src.h;
+                counts_.count(1);
                 SDL_RenderCopy(renderer_, texture, &src, &dst);
             }
         return;
@@ -204,6 +205,7 @@ void WorldPainter::drawSprite(SpriteDrawer& s) {
             if (outside(centre, (tw + th) / 2)) continue;
             const SDL_Rect src = cut(tw, th);
             const SDL_FRect dst{std::round(centre.x - tw / 2), std::round(centre.y - th / 2), tw, th};
+            counts_.count(1);
             SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
 }
@@ -221,6 +223,7 @@ void WorldPainter::paint(Scene& scene, float scaledDelta, int width, int height)
                                  {{c.x, c.y}, colour, {0, 0}},
                                  {{d.x, d.y}, colour, {0, 0}}};
         const int order[6] = {0, 1, 2, 0, 2, 3};
+        counts_.count(1);
         SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
     };
 
@@ -261,9 +264,10 @@ void WorldPainter::paint(Scene& scene, float scaledDelta, int width, int height)
                 if (std::all_of(tri, tri + 3, [&](int i) { return i >= 0 && i < count; }))
                     indices.insert(indices.end(), tri, tri + 3);
             }
-            if (!indices.empty())
-                SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                                   indices.data(), static_cast<int>(indices.size()));
+            if (indices.empty()) continue;
+            counts_.count(1);
+            SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
         } else {
             auto* p = static_cast<ParticleSystem*>(item.component);
             moveParticles(*p, scaledDelta);
@@ -289,6 +293,7 @@ void WorldPainter::paint(Scene& scene, float scaledDelta, int width, int height)
                 const SDL_Color tint = sdlColor(c);
                 SDL_SetTextureColorMod(puff, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(puff, tint.a);
+                counts_.count(1);
                 SDL_RenderCopy(renderer_, puff, nullptr, &dst);
             }
         }

@@ -6,6 +6,7 @@
 #include "platform/math.h"
 #include "platform/random.h"
 #include "platform/ref.h"
+#include "platform/sdl/draw_counts.h"
 
 struct SDL_Renderer;
 
@@ -32,7 +33,8 @@ public:
     static constexpr float kDefaultViewHeight = static_cast<float>(kTargetHeight) / kTargetPixelsPerUnit;
     static constexpr float kFlashSeconds = 0.25f;
 
-    WorldPainter(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
+    WorldPainter(SDL_Renderer* renderer, TextureCache& textures, DrawCounts& counts)
+        : renderer_(renderer), textures_(textures), counts_(counts) {}
 
     // Reads the camera of the scene: call before tilt(), shift() and paint().
     void aim(const Scene& scene);
@@ -86,6 +88,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
+    DrawCounts& counts_;
     Vec2 cameraPixel_;  // the camera in target pixels of the world, whole numbers
     Vec2 shift_;
     float cameraRotation_ = 0;
