@@ -133,6 +133,7 @@ double processSeconds() {
 struct FrameTimes {
     std::vector<double> wall, cpu;  // seconds a frame
     long calls = 0, pieces = 0;     // what the painters sent to the renderer, all frames
+    DrawCounts last;
 };
 
 // The typical level played in the window, every frame timed whole: events, the game's frame,
@@ -151,6 +152,7 @@ FrameTimes playTypicalLevelInAWindow(WindowedGame& g, std::string& label) {
         times.cpu.push_back(processSeconds() - cpuStart);
         times.calls += g.window.lastDrawCounts().calls;
         times.pieces += g.window.lastDrawCounts().pieces;
+        times.last = g.window.lastDrawCounts();
     };
     if (const auto file = typicalReplay()) {
         label = "playthrough " + file->filename().string();
@@ -228,6 +230,8 @@ void BM_WindowedFrameTimes(benchmark::State& state) {
     state.counters["cpu_p99_ms"] = 1e3 * percentile(times.cpu, 0.99);
     state.counters["draw_calls"] = static_cast<double>(times.calls) / static_cast<double>(times.wall.size());
     state.counters["pieces"] = static_cast<double>(times.pieces) / static_cast<double>(times.wall.size());
+    state.counters["texture_kpx"] = static_cast<double>(times.last.texturePixels) / 1e3;
+    state.counters["unpacked_kpx"] = static_cast<double>(times.last.unpackedPixels) / 1e3;
     const char* video = std::getenv("SDL_VIDEODRIVER");
     state.SetLabel(label + ", 1280x720, video " + (video ? video : "?") + ", renderer " + renderer.name());
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/assets/assets.h"
+#include "platform/sdl/texture_atlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,35 +15,56 @@ namespace sr {
 
 class Log;
 
-// One texture per sprite and per font glyph, made the first time it is drawn and kept
-// until the renderer goes. A sprite the library lacks is reported once and drawn as nothing.
-// A mirrored sprite has a mirrored texture of its own, so that drawing it is a plain copy
-// (SDL's software renderer makes a temporary picture for every flipped or turned copy).
+// Where each sprite and font glyph is drawn from, made the first time it is drawn and kept
+// until the renderer goes: pictures up to TextureAtlas::kLargest pixels each way share the
+// atlas's textures, larger ones (backdrops, panels) have their own. A sprite the library lacks
+// is reported once and drawn as nothing. A mirrored sprite is a mirrored picture of its own,
+// so that drawing it is a plain copy (SDL's software renderer makes a temporary picture for
+// every flipped or turned copy).
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {}
+    TextureCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log), atlas_(renderer, log) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Textures belong to one library; handing in another starts the cache afresh.
+    // Textures belong to one library; handing in another starts the cache afresh. Called at
+    // the start of each frame.
     void use(const AssetLibrary& assets);
-    enum Mirror { None = 0, Across = 1, Upright = 2, Both = 3 };  // across: left to right
-    SDL_Texture* sprite(std::string_view name, const PixelImage** image, Mirror mirror = None);
-    SDL_Texture* glyph(char c, const PixelImage** image);
+    // No texture in the piece when the library has no such picture.
+    TexturePiece sprite(std::string_view name, Mirror mirror = Mirror::None);
+    // The sprite in a texture of its own, for turned copies: SDL's software renderer crops a
+    // piece of a shared texture into a picture of its own before it turns it, which blends
+    // differently, and a turned copy can sample a texel past its piece's edge.
+    TexturePiece spriteAlone(std::string_view name);
+    TexturePiece glyph(char c);
     const AssetLibrary* assets() const { return assets_; }
 
+    // The pixels of every texture made, and what they would be with a texture per picture.
+    long pixels() const;
+    long unpackedPixels() const;
+
 private:
-    SDL_Texture* make(const PixelImage& image, Mirror mirror = None);
+    // A picture's own texture, or its spot in the atlas.
+    struct Held {
+        bool made = false;
+        SDL_Texture* own = nullptr;
+        TextureAtlas::Spot spot;
+    };
+    Held make(const PixelImage& image, Mirror mirror, bool alone = false);
+    // Indexed by Mirror, then the one alone.
+    static constexpr std::size_t kAlone = 4;
+    TexturePiece held(std::string_view name, std::size_t slot);
+    TexturePiece piece(const Held& held, const PixelImage& image) const;
     void clear();
 
     SDL_Renderer* renderer_;
     Log& log_;
+    TextureAtlas atlas_;
     const AssetLibrary* assets_ = nullptr;
-    std::map<std::string, SDL_Texture*, std::less<>> sprites_;
-    // Indexed by Mirror; None stays empty.
-    std::map<std::string, std::array<SDL_Texture*, 4>, std::less<>> mirrored_;
-    std::map<char, SDL_Texture*> glyphs_;
+    std::map<std::string, std::array<Held, kAlone + 1>, std::less<>> sprites_;
+    std::map<char, Held> glyphs_;
+    long ownPixels_ = 0;
     std::set<std::string, std::less<>> reported_;
 };
 

@@ -25,6 +25,7 @@ constexpr int kFallbackLineHeight = 8;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
 }  // namespace
 
@@ -52,27 +53,19 @@ bool UiPainter::isControl(const Button& button) {
 }
 
 void UiPainter::fill(const Rect& r, Color c) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
     const Rect placed = grid_.place(r);
-    const SDL_FRect rect{placed.x, placed.y, placed.w, placed.h};
-    counts_.count(1);
-    SDL_RenderFillRectF(renderer_, &rect);
+    batch_.fill({placed.x, placed.y, placed.w, placed.h}, sdlColor(c));
 }
 
 void UiPainter::picture(std::string_view name, const Rect& r, Color otherwise) {
-    const PixelImage* pixels = nullptr;
-    SDL_Texture* t = textures_.sprite(name, &pixels);
-    if (!t) {
+    const TexturePiece piece = textures_.sprite(name);
+    if (!piece) {
         fill(r, otherwise);
         return;
     }
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
     const Rect placed = grid_.place(r);
-    const SDL_FRect dst{placed.x, placed.y, placed.w, placed.h};
-    counts_.count(1);
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    batch_.copy(piece, {0, 0, piece.width, piece.height}, {placed.x, placed.y, placed.w, placed.h},
+                {255, 255, 255, 255});
 }
 
 void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color c, TextLabel::Align align,
@@ -83,30 +76,25 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
     const float scale = std::max(1.0f, std::round(fontSize * kTargetPerCanvas / static_cast<float>(lineHeight)));
     const float gap = std::ceil(static_cast<float>(lineHeight) / 2.0f) * scale;
 
-    auto glyphOf = [&](char ch, const PixelImage** image) {
-        SDL_Texture* t = textures_.glyph(ch, image);
-        if (!t) t = textures_.glyph(static_cast<char>(std::toupper(static_cast<unsigned char>(ch))), image);
-        return t;
+    auto glyphOf = [&](char ch) {
+        const TexturePiece piece = textures_.glyph(ch);
+        return piece.image ? piece : textures_.glyph(static_cast<char>(std::toupper(static_cast<unsigned char>(ch))));
     };
     auto advance = [&](char ch) {
-        const PixelImage* image = nullptr;
-        glyphOf(ch, &image);
-        return image ? static_cast<float>(image->width) * scale : gap;
+        const TexturePiece piece = glyphOf(ch);
+        return piece.image ? static_cast<float>(piece.width) * scale : gap;
     };
     // At whole target pixels `x`, `y`.
     auto drawLine = [&](std::string_view line, float x, float y, Color color) {
         for (char ch : line) {
-            const PixelImage* image = nullptr;
-            if (SDL_Texture* t = glyphOf(ch, &image)) {
-                SDL_SetTextureColorMod(t, channel(color.r), channel(color.g), channel(color.b));
-                SDL_SetTextureAlphaMod(t, channel(color.a));
+            const TexturePiece piece = glyphOf(ch);
+            if (piece) {
                 const Rect placed = grid_.scaled(
-                    {x, y, static_cast<float>(image->width) * scale, static_cast<float>(image->height) * scale});
-                const SDL_FRect dst{placed.x, placed.y, placed.w, placed.h};
-                counts_.count(1);
-                SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+                    {x, y, static_cast<float>(piece.width) * scale, static_cast<float>(piece.height) * scale});
+                batch_.copy(piece, {0, 0, piece.width, piece.height}, {placed.x, placed.y, placed.w, placed.h},
+                            sdlColor(color));
             }
-            x += advance(ch);
+            x += piece.image ? static_cast<float>(piece.width) * scale : gap;
         }
     };
 
@@ -170,6 +158,7 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha, const CanvasGrid&
             if (isControl(*button)) colour.a *= controlsAlpha;
         }
         if (item.rect->clip) {
+            batch_.flush();
             const Rect c = grid_.place(*item.rect->clip);
             const SDL_Rect area{static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)),
                                 static_cast<int>(std::lround(c.w)), static_cast<int>(std::lround(c.h))};
@@ -179,28 +168,27 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha, const CanvasGrid&
         if (pictureOn && (image || !sprite.empty())) {
             const float share = image ? std::clamp(image->fillAmount, 0.0f, 1.0f) : 1.0f;
             const Rect shown{r.x, r.y, r.w * share, r.h};
-            const PixelImage* pixels = nullptr;
-            SDL_Texture* t = sprite.empty() ? nullptr : textures_.sprite(sprite.name, &pixels);
+            const TexturePiece piece = sprite.empty() ? TexturePiece{} : textures_.sprite(sprite.name);
             if (sprite.empty())
                 fill(shown, colour);
-            else if (t) {
-                SDL_SetTextureColorMod(t, channel(colour.r), channel(colour.g), channel(colour.b));
-                SDL_SetTextureAlphaMod(t, channel(colour.a));
+            else if (piece) {
                 // Placed whole, then cut: a bar's fill shows the left part of the full picture.
-                const PlacedPicture picture = placePicture(grid_.inTarget(r), pixels->width, pixels->height);
-                const int cut = static_cast<int>(std::lround(static_cast<float>(pixels->width) * share));
-                const SDL_Rect src{0, 0, cut, pixels->height};
+                const PlacedPicture picture = placePicture(grid_.inTarget(r), piece.width, piece.height);
+                const int cut = static_cast<int>(std::lround(static_cast<float>(piece.width) * share));
                 const Rect placed = grid_.scaled(
                     {picture.rect.x, picture.rect.y, static_cast<float>(cut * picture.scale), picture.rect.h});
-                const SDL_FRect dst{placed.x, placed.y, placed.w, placed.h};
-                counts_.count(1);
-                SDL_RenderCopyF(renderer_, t, &src, &dst);
+                batch_.copy(piece, {0, 0, cut, piece.height}, {placed.x, placed.y, placed.w, placed.h},
+                            sdlColor(colour));
             }
         }
         if (const TextLabel* label = o.get<TextLabel>())
             text(label->text, r, label->fontSize, label->color, label->align, label->outline);
-        if (item.rect->clip) SDL_RenderSetClipRect(renderer_, nullptr);
+        if (item.rect->clip) {
+            batch_.flush();
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
     }
+    batch_.flush();
 }
 
 void UiPainter::paintAdPanel(const AdPanel& panel, const CanvasGrid& grid) {
@@ -217,6 +205,7 @@ void UiPainter::paintAdPanel(const AdPanel& panel, const CanvasGrid& grid) {
          TextLabel::Align::Left);
     picture("ui/button/wide_stop", skip, {0.85f, 0.3f, 0.25f, 1});
     text("SKIP", skip, 40, {1, 1, 1, 1}, TextLabel::Align::Center);
+    batch_.flush();
 }
 
 }  // namespace sr

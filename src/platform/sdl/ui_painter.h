@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/math.h"
 #include "platform/sdl/draw_counts.h"
+#include "platform/sdl/quad_batch.h"
 #include "platform/ui.h"
 
 struct SDL_Renderer;
@@ -52,7 +53,7 @@ struct CanvasGrid {
 class UiPainter {
 public:
     UiPainter(SDL_Renderer* renderer, TextureCache& textures, DrawCounts& counts)
-        : renderer_(renderer), textures_(textures), counts_(counts) {}
+        : renderer_(renderer), textures_(textures), batch_(renderer, counts) {}
 
     // `controlsAlpha` fades the run, jump and shock buttons while a gamepad is in use.
     void paint(const Scene& scene, float controlsAlpha, const CanvasGrid& grid);
@@ -70,7 +71,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
-    DrawCounts& counts_;
+    QuadBatch batch_;
     CanvasGrid grid_;
 };
 

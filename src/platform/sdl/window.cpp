@@ -306,6 +306,8 @@ void Window::draw(Game& game, const AssetLibrary& assets) {
     const CanvasGrid grid{(width - kNarrowestTargetWidth) / 2, width, w.stage->scale()};
     w.ui->paint(game.scene(), w.controlsAlpha, grid);
     if (w.adOpen()) w.ui->paintAdPanel(*w.adPanel, grid);
+    w.counts.texturePixels = w.textures->pixels();
+    w.counts.unpackedPixels = w.textures->unpackedPixels();
     w.stage->show(nullptr);
     SDL_RenderPresent(w.renderer);
     w.drawn = true;

@@ -145,12 +145,12 @@ void WorldPainter::drawSprite(SpriteDrawer& s) {
     // The world turns counterclockwise; SDL turns clockwise on a y-down screen.
     const float angle = -o.drawnRotation();
     const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    // Unturned, a flipped sprite is a plain copy of its mirrored texture.
+    // Unturned, a flipped sprite is a plain copy of its mirrored picture.
     const bool turned = angle != 0;
-    const PixelImage* image = nullptr;
-    SDL_Texture* texture =
-        textures_.sprite(s.sprite.name, &image, turned ? TextureCache::None : static_cast<TextureCache::Mirror>(flip));
-    if (!texture) return;
+    const TexturePiece piece =
+        turned ? textures_.spriteAlone(s.sprite.name) : textures_.sprite(s.sprite.name, static_cast<Mirror>(flip));
+    if (!piece) return;
+    const PixelImage* image = piece.image;
     const bool tiled = s.tileArea.x > 0 && s.tileArea.y > 0;
     const Vec2 squash = tiled ? Vec2{1, 1} : s.squash;
     const float fullH = static_cast<float>(image->height) * s.unitsPerPixel * std::fabs(scale.y) * kPerUnit;
@@ -165,8 +165,6 @@ void WorldPainter::drawSprite(SpriteDrawer& s) {
     const Vec2 at = toTarget(o.drawnPosition()) + Vec2{-sink * sinA, sink * cosA};
     if (outside(at, areaW + areaH)) return;
     const SDL_Color tint = sdlColor(flashing(o) ? times(s.tint, kFlashTint) : s.tint);
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
     // The part of the sprite a tile `tw` x `th` pixels shows: all of it but for a cut last tile.
     auto cut = [&](float tw, float th) {
         return SDL_Rect{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(image->width) * tw / w))),
@@ -186,17 +184,21 @@ void WorldPainter::drawSprite(SpriteDrawer& s) {
                 const int x0 = edge(left, col, w, areaW), x1 = std::max(x0 + 1, edge(left, col + 1, w, areaW));
                 const int y0 = edge(top, row, h, areaH), y1 = std::max(y0 + 1, edge(top, row + 1, h, areaH));
                 if (x1 < 0 || y1 < 0 || static_cast<float>(x0) > size_.x || static_cast<float>(y0) > size_.y) continue;
-                const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
                 SDL_Rect src = cut(tw, th);
-                // A cut tile keeps its top-left part: in a mirrored texture that lies on the far side.
+                // A cut tile keeps its top-left part: in a mirrored picture that lies on the far side.
                 if (flip & SDL_FLIP_HORIZONTAL) src.x = image->width - src.w;
                 if (flip & SDL_FLIP_VERTICAL) src.y = image->height - src.h;
-                counts_.count(1);
-                SDL_RenderCopy(renderer_, texture, &src, &dst);
+                batch_.copy(piece, src,
+                            {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                             static_cast<float>(y1 - y0)},
+                            tint);
             }
         return;
     }
     // Each tile turns about the area's centre, so a turned area stays one piece.
+    batch_.flush();
+    SDL_SetTextureColorMod(piece.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(piece.texture, tint.a);
     for (float top = 0; top < areaH - 0.01f; top += h)
         for (float left = 0; left < areaW - 0.01f; left += w) {
             const float tw = std::min(w, areaW - left), th = std::min(h, areaH - top);
@@ -206,7 +208,8 @@ void WorldPainter::drawSprite(SpriteDrawer& s) {
             const SDL_Rect src = cut(tw, th);
             const SDL_FRect dst{std::round(centre.x - tw / 2), std::round(centre.y - th / 2), tw, th};
             counts_.count(1);
-            SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(renderer_, piece.texture, &src, &dst, angle, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         }
 }
 
@@ -216,16 +219,6 @@ void WorldPainter::paint(Scene& scene, float scaledDelta, int width, int height)
     std::erase_if(emitters_, [](const Emitter& e) { return !e.system; });
     size_ = {static_cast<float>(width), static_cast<float>(height)};
     middle_ = {static_cast<float>(width / 2), static_cast<float>(height / 2)};
-
-    auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color colour) {
-        const SDL_Vertex v[4] = {{{a.x, a.y}, colour, {0, 0}},
-                                 {{b.x, b.y}, colour, {0, 0}},
-                                 {{c.x, c.y}, colour, {0, 0}},
-                                 {{d.x, d.y}, colour, {0, 0}}};
-        const int order[6] = {0, 1, 2, 0, 2, 3};
-        counts_.count(1);
-        SDL_RenderGeometry(renderer_, nullptr, v, 4, order, 6);
-    };
 
     for (const Item& item : items) {
         const Object& o = item.component->object();
@@ -242,7 +235,7 @@ void WorldPainter::paint(Scene& scene, float scaledDelta, int width, int height)
                 const float len = d.length();
                 if (len <= 0) continue;
                 const Vec2 n{-d.y / len * half, d.x / len * half};
-                quad(a + n, b + n, b - n, a - n, sdlColor(l->color));
+                batch_.quad({a + n, b + n, b - n, a - n}, sdlColor(l->color));
             }
         } else if (item.kind == Kind::Mesh) {
             const auto* m = static_cast<MeshRenderer*>(item.component);
@@ -265,6 +258,7 @@ void WorldPainter::paint(Scene& scene, float scaledDelta, int width, int height)
                     indices.insert(indices.end(), tri, tri + 3);
             }
             if (indices.empty()) continue;
+            batch_.flush();
             counts_.count(1);
             SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                                static_cast<int>(indices.size()));
@@ -274,8 +268,7 @@ void WorldPainter::paint(Scene& scene, float scaledDelta, int width, int height)
             const auto& emitter = *std::find_if(emitters_.begin(), emitters_.end(), [&](const Emitter& e) {
                 return e.system.get() == static_cast<Component*>(p);
             });
-            const PixelImage* pixels = nullptr;
-            SDL_Texture* puff = p->sprite.empty() ? nullptr : textures_.sprite(p->sprite.name, &pixels);
+            const TexturePiece puff = p->sprite.empty() ? TexturePiece{} : textures_.sprite(p->sprite.name);
             for (const Particle& particle : emitter.particles) {
                 const float life = particle.age / p->particleLife;
                 Color c = p->color;
@@ -283,21 +276,17 @@ void WorldPainter::paint(Scene& scene, float scaledDelta, int width, int height)
                 const float size = p->endSize > 0 ? p->size + (p->endSize - p->size) * life : p->size;
                 const float half = size * kPerUnit / 2;
                 const Vec2 at = toTarget(particle.position);
-                const SDL_Rect dst = wholeRect(at.x - half, at.y - half, 2 * half, 2 * half);
-                if (!puff) {
-                    const float l = static_cast<float>(dst.x), t = static_cast<float>(dst.y),
-                                r = static_cast<float>(dst.x + dst.w), b = static_cast<float>(dst.y + dst.h);
-                    quad({l, t}, {r, t}, {r, b}, {l, b}, sdlColor(c));
-                    continue;
-                }
-                const SDL_Color tint = sdlColor(c);
-                SDL_SetTextureColorMod(puff, tint.r, tint.g, tint.b);
-                SDL_SetTextureAlphaMod(puff, tint.a);
-                counts_.count(1);
-                SDL_RenderCopy(renderer_, puff, nullptr, &dst);
+                const SDL_Rect whole = wholeRect(at.x - half, at.y - half, 2 * half, 2 * half);
+                const SDL_FRect dst{static_cast<float>(whole.x), static_cast<float>(whole.y),
+                                    static_cast<float>(whole.w), static_cast<float>(whole.h)};
+                if (puff)
+                    batch_.copy(puff, {0, 0, puff.width, puff.height}, dst, sdlColor(c));
+                else
+                    batch_.fill(dst, sdlColor(c));
             }
         }
     }
+    batch_.flush();
 }
 
 }  // namespace sr

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/ref.h"
 #include "platform/sdl/draw_counts.h"
+#include "platform/sdl/quad_batch.h"
 
 struct SDL_Renderer;
 
@@ -25,7 +26,8 @@ class TextureCache;
 // up. Sprites and tiles land on whole target pixels; the camera moves by whole pixels too, and
 // the share of a pixel it is past them is left for the window to shift the picture by.
 // Sprite drawers, line drawers, mesh renderers and particle systems of active objects
-// are drawn by sorting order, then in creation order. Particles and the "hurt" flash of an
+// are drawn by sorting order, then in creation order; consecutive copies from one texture (the
+// atlas holds the small pictures) and plain quads go out together (QuadBatch). Particles and the "hurt" flash of an
 // animation controller move on with the scaled frame time, so they stand still while paused.
 class WorldPainter {
 public:
@@ -34,7 +36,7 @@ public:
     static constexpr float kFlashSeconds = 0.25f;
 
     WorldPainter(SDL_Renderer* renderer, TextureCache& textures, DrawCounts& counts)
-        : renderer_(renderer), textures_(textures), counts_(counts) {}
+        : renderer_(renderer), textures_(textures), counts_(counts), batch_(renderer, counts) {}
 
     // Reads the camera of the scene: call before tilt(), shift() and paint().
     void aim(const Scene& scene);
@@ -89,6 +91,7 @@ private:
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     DrawCounts& counts_;
+    QuadBatch batch_;
     Vec2 cameraPixel_;  // the camera in target pixels of the world, whole numbers
     Vec2 shift_;
     float cameraRotation_ = 0;
