@@ -8,8 +8,24 @@
 #include "platform/graphics.h"
 #include "platform/physics.h"
 #include "platform/sprite.h"
+#include "platform/ui.h"
 
 namespace sr {
+
+namespace {
+
+// Unique across scenes, so a new scene never passes for the old one.
+std::uint64_t freshVersion() {
+    static std::uint64_t versions = 0;
+    return ++versions;
+}
+
+bool isUiPart(Component& c) {
+    return dynamic_cast<UiRect*>(&c) || dynamic_cast<Image*>(&c) || dynamic_cast<TextLabel*>(&c) ||
+           dynamic_cast<Button*>(&c);
+}
+
+}  // namespace
 
 Scene::Scene(Game& game, int index) : game_(&game), index_(index), physics_(makePhysicsWorld(*this)) {}
 
@@ -97,11 +113,7 @@ void Scene::callLater(Behaviour& owner, std::string method, float seconds) {
     delayedCalls_.push_back({Ref<Behaviour>(owner), std::move(method), game_->time().elapsed() + seconds});
 }
 
-void Scene::drawablesChanged() {
-    // Unique across scenes, so a new scene never passes for the old one.
-    static std::uint64_t versions = 0;
-    drawablesVersion_ = ++versions;
-}
+void Scene::drawablesChanged() { drawablesVersion_ = freshVersion(); }
 
 void Scene::registerComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
@@ -109,6 +121,10 @@ void Scene::registerComponent(Component& c) {
         dynamic_cast<ParticleSystem*>(&c) || dynamic_cast<AnimationController*>(&c)) {
         drawables_.push_back(&c);
         drawablesChanged();
+    }
+    if (isUiPart(c)) {
+        if (dynamic_cast<UiRect*>(&c)) uiRects_.push_back(&c);
+        uiVersion_ = freshVersion();
     }
     if (auto* a = dynamic_cast<AudioSource*>(&c)) startingSounds_.push_back(Ref<AudioSource>(a));
     // Added to an object on its way out (an end handler during the safe point): the physics
@@ -248,6 +264,12 @@ void Scene::flush() {
         if (std::erase_if(drawables_, [](Component* c) { return c->removalPending_ || c->object().destroyPending_; }) >
             0)
             drawablesChanged();
+        const bool uiPartRemoved =
+            std::any_of(removed.begin(), removed.end(), [](Component* c) { return isUiPart(*c); });
+        if (std::erase_if(uiRects_, [](Component* c) { return c->removalPending_ || c->object().destroyPending_; }) >
+                0 ||
+            uiPartRemoved)
+            uiVersion_ = freshVersion();
         for (Component* c : removed) {
             Object& o = c->object();
             if (o.destroyPending_) continue;

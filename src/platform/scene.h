@@ -58,6 +58,10 @@ public:
     // comes or goes, so the drawing keeps its sorted list until then.
     const std::vector<Component*>& drawables() const { return drawables_; }
     std::uint64_t drawablesVersion() const { return drawablesVersion_; }
+    // What the interface draws: the UiRects, in the order they were added; the version changes
+    // whenever a UiRect, Image, TextLabel or Button comes or goes.
+    const std::vector<Component*>& uiRects() const { return uiRects_; }
+    std::uint64_t uiVersion() const { return uiVersion_; }
     // Raised whenever an object's activation, parent or destruction mark, or a component's
     // removal, changes: while it stands, whatever is live stays live (the physics sync skips).
     std::uint64_t livenessVersion() const { return liveness_; }
@@ -123,6 +127,8 @@ private:
     std::uint64_t liveness_ = 0;
     std::uint64_t drawablesVersion_ = 0;
     void drawablesChanged();
+    std::vector<Component*> uiRects_;
+    std::uint64_t uiVersion_ = 0;
     std::vector<Ref<AudioSource>> startingSounds_;
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> removeQueue_;

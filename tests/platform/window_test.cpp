@@ -334,6 +334,32 @@ TEST_F(WindowTest, UserInterfaceDrawsImagesFillsButtonsAndLabels) {
     EXPECT_EQ(at(img, 1180, 100), kBlack);
 }
 
+// The interface keeps its drawing order between frames: it must follow order changes, objects
+// that come and go, and an Image that comes to or goes from an object it already draws.
+TEST_F(WindowTest, InterfaceOrderFollowsOrderChangesAndPartsThatComeAndGo) {
+    auto panel = [&](const std::string& name) -> Object& {
+        Object& o = scene().create(name);
+        o.add<UiRect>().size = {200, 100};
+        return o;
+    };
+    auto colour = [](Object& o, Color c) { o.add<Image>().color = c; };
+    Object& back = panel("back");
+    colour(back, {1, 1, 1, 1});
+    colour(panel("front"), {1, 0, 0, 1});
+    EXPECT_EQ(at(frame(), 640, 360), kRed) << "the later one on top";
+    back.get<UiRect>()->sortingOrder = 5;
+    EXPECT_EQ(at(frame(), 640, 360), kWhite);
+    scene().destroy(back);
+    EXPECT_EQ(at(frame(), 640, 360), kRed);
+    Object& late = panel("late");
+    late.get<UiRect>()->sortingOrder = 10;
+    EXPECT_EQ(at(frame(), 640, 360), kRed) << "a rectangle alone draws nothing";
+    colour(late, {0, 1, 0, 1});
+    EXPECT_EQ(at(frame(), 640, 360), kGreen);
+    scene().removeComponent(*late.get<Image>());
+    EXPECT_EQ(at(frame(), 640, 360), kRed);
+}
+
 // A clipped element draws only inside its clip: text scrolling in a panel stays in it.
 TEST_F(WindowTest, AClippedElementDrawsOnlyInsideItsClip) {
     Object& cover = scene().create("cover");

@@ -126,25 +126,40 @@ void UiPainter::text(std::string_view str, const Rect& r, float fontSize, Color 
     }
 }
 
+const std::vector<UiPainter::Item>& UiPainter::drawingOrder(const Scene& scene) {
+    bool sorted = true;
+    if (itemsVersion_ != scene.uiVersion()) {
+        itemsVersion_ = scene.uiVersion();
+        items_.clear();
+        for (Component* c : scene.uiRects()) {
+            const Object& o = c->object();
+            // An object is drawn by its first rectangle.
+            if (o.get<UiRect>() != c) continue;
+            items_.push_back(
+                {0, o.id(), &o, static_cast<const UiRect*>(c), o.get<Image>(), o.get<Button>(), o.get<TextLabel>()});
+        }
+        sorted = false;
+    }
+    for (Item& item : items_) {
+        sorted = sorted && item.order == item.rect->sortingOrder;
+        item.order = item.rect->sortingOrder;
+    }
+    if (!sorted)
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            return a.order != b.order ? a.order < b.order : a.object < b.object;
+        });
+    return items_;
+}
+
 void UiPainter::paint(const Scene& scene, float controlsAlpha, const CanvasGrid& grid) {
     grid_ = grid;
-    struct Item {
-        int order;
-        const Object* object;
-        const UiRect* rect;
-    };
-    std::vector<Item> items;
-    for (const auto& o : scene.objects()) {
-        if (o->destroyPending() || !o->activeInHierarchy()) continue;
-        if (const UiRect* rect = o->get<UiRect>()) items.push_back({rect->sortingOrder, o.get(), rect});
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
-
-    for (const Item& item : items) {
-        const Object& o = *item.object;
+    auto live = [](const auto* c) { return c && !c->removalPending() ? c : nullptr; };
+    for (const Item& item : drawingOrder(scene)) {
+        const Object& o = *item.owner;
+        if (item.rect->removalPending() || o.destroyPending() || !o.activeInHierarchy()) continue;
         const Rect r = canvasRect(o, *item.rect);
-        const Image* image = o.get<Image>();
-        const Button* button = o.get<Button>();
+        const Image* image = live(item.image);
+        const Button* button = live(item.button);
 
         Color colour = image ? image->color : Color{};
         Sprite sprite = image ? image->sprite : Sprite{};
@@ -181,7 +196,7 @@ void UiPainter::paint(const Scene& scene, float controlsAlpha, const CanvasGrid&
                             sdlColor(colour));
             }
         }
-        if (const TextLabel* label = o.get<TextLabel>())
+        if (const TextLabel* label = live(item.label))
             text(label->text, r, label->fontSize, label->color, label->align, label->outline);
         if (item.rect->clip) {
             batch_.flush();

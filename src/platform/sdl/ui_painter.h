@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/math.h"
@@ -12,6 +14,7 @@ struct SDL_Renderer;
 namespace sr {
 
 class AdPanel;
+class Object;
 class Scene;
 class TextureCache;
 
@@ -63,6 +66,19 @@ public:
     static bool isControl(const Button& button);
 
 private:
+    // An object with a UiRect, in drawing order: by sorting order, then by creation.
+    struct Item {
+        int order;
+        unsigned long long object;
+        const Object* owner;
+        const UiRect* rect;
+        const Image* image;
+        const Button* button;
+        const TextLabel* label;
+    };
+    // The scene's interface in drawing order, found again only when a part of it came or
+    // went, and sorted again only then or when an order changed.
+    const std::vector<Item>& drawingOrder(const Scene& scene);
     void fill(const Rect& r, Color c);
     // The sprite `name` over `r`, or a fill in `otherwise` when the art has no such sprite.
     void picture(std::string_view name, const Rect& r, Color otherwise);
@@ -73,6 +89,8 @@ private:
     TextureCache& textures_;
     QuadBatch batch_;
     CanvasGrid grid_;
+    std::vector<Item> items_;
+    std::uint64_t itemsVersion_ = 0;
 };
 
 }  // namespace sr
