@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/assets/assets.h"
 
@@ -57,9 +58,7 @@ void MusicStream::start(std::size_t track, std::size_t hit, std::int64_t at, std
         Sounding note{hit, chord, at, NotePlayer(noteOf(h, h.frequencies[chord], piece_->secondsPerBeat), t.voice)};
         note.player.skip(skip);
         const auto before = [](const Sounding& a, const Sounding& b) {
-            if (a.hit != b.hit) return a.hit < b.hit;
-            if (a.chord != b.chord) return a.chord < b.chord;
-            return a.startedAt > b.startedAt;
+            return std::tuple(a.hit, a.chord, -a.startedAt) < std::tuple(b.hit, b.chord, -b.startedAt);
         };
         sounding.insert(std::upper_bound(sounding.begin(), sounding.end(), note, before), std::move(note));
     }
