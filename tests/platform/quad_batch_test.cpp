@@ -66,11 +66,11 @@ TEST(QuadBatch, DrawsWhatTheCopiesAndFillsOneByOneDraw) {
     // Laid out so that "small" lands on row 31 of a page 224 rows tall, where 31 / 224 as a
     // float times 224 falls short of 31: the software renderer's way back to texels must
     // still find row 31.
-    assets.addSprite("first row", picture(4, 30, 1));
+    assets.addSprite("first row", picture(4, 31, 1));
     assets.addSprite("small", picture(6, 7, 2));
-    assets.addSprite("tall", picture(2, 128, 3));
-    assets.addSprite("taller", picture(2, 40, 4));
     assets.addSprite("wide", picture(20, 9, 5));
+    assets.addSprite("tall", picture(2, 128, 3));
+    assets.addSprite("taller", picture(2, 49, 4));
     const std::vector<Draw> draws = {
         {"wide", Mirror::None, {0, 0, 20, 9}, {1, 2, 40, 18}, {255, 255, 255, 255}},
         {"small", Mirror::None, {0, 0, 6, 7}, {10, 6, 6, 7}, {255, 128, 64, 200}},
@@ -81,7 +81,7 @@ TEST(QuadBatch, DrawsWhatTheCopiesAndFillsOneByOneDraw) {
     };
 
     Canvas batched(assets), oneByOne(assets);
-    for (const char* name : {"first row", "small", "tall", "taller", "wide"}) {
+    for (const char* name : {"first row", "small", "wide", "tall", "taller"}) {
         batched.textures->sprite(name);
         oneByOne.textures->sprite(name);
     }

@@ -44,18 +44,21 @@ long TextureAtlas::pixels() const {
 }
 
 bool TextureAtlas::findPlace(Page& page, int w, int h, int& x, int& y) {
-    // A row no more than a quarter taller than the picture, so that little is left bare.
+    // The lowest row that takes the picture and is no more than half again as tall, so that
+    // little is left bare.
+    Shelf* best = nullptr;
     for (Shelf& shelf : page.shelves)
-        if (shelf.height >= h && shelf.height <= h + h / 4 && shelf.used + w <= kPageWidth) {
-            x = shelf.used;
-            y = shelf.y;
-            shelf.used += w;
-            return true;
-        }
-    if (page.bottom() + h > kPageHeight) return false;
-    page.shelves.push_back({page.bottom(), h, w});
-    x = 0;
-    y = page.shelves.back().y;
+        if (shelf.height >= h && shelf.height <= h + h / 2 && shelf.used + w <= kPageWidth &&
+            (!best || shelf.height < best->height))
+            best = &shelf;
+    if (!best) {
+        if (page.bottom() + h > kPageHeight) return false;
+        page.shelves.push_back({page.bottom(), h, 0});
+        best = &page.shelves.back();
+    }
+    x = best->used;
+    y = best->y;
+    best->used += w;
     return true;
 }
 
@@ -93,9 +96,7 @@ bool TextureAtlas::grow(Page& page, int height) {
 }
 
 TextureAtlas::Spot TextureAtlas::add(const PixelImage& source, Mirror mirror) {
-    // A clear pixel right of and below each picture: SDL's software renderer, scaling a copy
-    // that the clip cuts, can read one texel past the end of the source rectangle.
-    const int w = source.width + 1, h = source.height + 1;
+    const int w = source.width, h = source.height;
     Spot spot;
     std::size_t index = 0;
     while (index < pages_.size() && !findPlace(pages_[index], w, h, spot.x, spot.y)) ++index;
@@ -108,7 +109,7 @@ TextureAtlas::Spot TextureAtlas::add(const PixelImage& source, Mirror mirror) {
     if (!grow(page, page.bottom())) return {};
     upload(page.texture, placed);
     page.placed.push_back(placed);
-    picturePixels_ += static_cast<long>(source.width) * source.height;
+    picturePixels_ += static_cast<long>(w) * h;
     spot.page = static_cast<int>(index);
     return spot;
 }

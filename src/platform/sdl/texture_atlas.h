@@ -35,9 +35,9 @@ struct TexturePiece {
 // until the next frame (dropRetired()), for the draws of this frame that still use it.
 class TextureAtlas {
 public:
-    static constexpr int kPageWidth = 512;
+    static constexpr int kPageWidth = 256;
     static constexpr int kPageHeight = 1024;
-    static constexpr int kGrowth = 32;
+    static constexpr int kGrowth = 8;
     // Pictures wider or taller get textures of their own.
     static constexpr int kLargest = 128;
 
