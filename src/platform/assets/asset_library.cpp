@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <utility>
 
 #include "platform/assets/asset_font.h"
@@ -35,6 +38,14 @@ std::vector<std::filesystem::path> textFiles(const std::filesystem::path& folder
 }  // namespace
 
 AssetLibrary AssetLibrary::load(const std::filesystem::path& assetsFolder) {
+#ifdef __GLIBC__
+    // The load reads and drops many large buffers. Once glibc has given back the first of them
+    // it raises the size from which a buffer gets a mapping of its own, and every large buffer
+    // after that, the load's and the frames' (a texture page that grows), is taken from the heap,
+    // whose freed parts stay resident: 8 MB of a level's 43. A fixed size keeps them mapped,
+    // each returned to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     AssetLibrary library;
 
     const std::filesystem::path art = assetsFolder / "art";
