@@ -38,14 +38,6 @@ std::vector<std::filesystem::path> textFiles(const std::filesystem::path& folder
 }  // namespace
 
 AssetLibrary AssetLibrary::load(const std::filesystem::path& assetsFolder) {
-#ifdef __GLIBC__
-    // The load reads and drops many large buffers. Once glibc has given back the first of them
-    // it raises the size from which a buffer gets a mapping of its own, and every large buffer
-    // after that, the load's and the frames' (a texture page that grows), is taken from the heap,
-    // whose freed parts stay resident: 8 MB of a level's 43. A fixed size keeps them mapped,
-    // each returned to the system when freed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     AssetLibrary library;
 
     const std::filesystem::path art = assetsFolder / "art";
@@ -60,6 +52,15 @@ AssetLibrary AssetLibrary::load(const std::filesystem::path& assetsFolder) {
     for (const auto& file : textFiles(assetsFolder / "sound")) readSounds(AssetText::read(file), library);
 
     readFont(AssetText::read(assetsFolder / "font" / "font.txt"), library);
+#ifdef __GLIBC__
+    // The load has read and dropped many large buffers, and with them glibc has raised the size
+    // from which a buffer gets a mapping of its own: every large buffer after it (a texture page
+    // that grows) would come from the heap, whose freed parts stay resident (8 MB of a level's
+    // 43). Fixed from now on, large buffers are mapped and go back to the system when freed, and
+    // what the load left free is given back at once.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    malloc_trim(0);
+#endif
     return library;
 }
 

@@ -90,7 +90,10 @@ int SpriteReader::readGrid(const AssetText& file, int line, const std::string& n
                            AssetLibrary& into) {
     PixelImage image;
     const int first = line;
-    for (; line <= file.lineCount() && !isBlank(file.line(line)); ++line) {
+    int end = line;
+    while (end <= file.lineCount() && !isBlank(file.line(end))) ++end;
+    if (end > first) image.pixels.reserve(file.line(first).size() * static_cast<std::size_t>(end - first));
+    for (; line < end; ++line) {
         const std::string_view row = file.line(line);
         if (image.height == 0) image.width = static_cast<int>(row.size());
         if (static_cast<int>(row.size()) != image.width) {
