@@ -63,30 +63,24 @@ struct Draw {
 // and tinted, with fills between them: one batch must draw what the copies one by one draw.
 TEST(QuadBatch, DrawsWhatTheCopiesAndFillsOneByOneDraw) {
     AssetLibrary assets;
-    // Laid out so that "small" lands on row 31 of a page 224 rows tall, where 31 / 224 as a
-    // float times 224 falls short of 31: the software renderer's way back to texels must
-    // still find row 31.
-    assets.addSprite("first row", picture(4, 31, 1));
     assets.addSprite("small", picture(6, 7, 2));
     assets.addSprite("wide", picture(20, 9, 5));
-    assets.addSprite("tall", picture(2, 128, 3));
-    assets.addSprite("taller", picture(2, 49, 4));
+    // Too wide for the atlas: a texture of its own, 224 texels across, where 31 / 224 as a
+    // float times 224 falls short of 31: the software renderer's way back to texels must
+    // still find column 31.
+    assets.addSprite("big", picture(224, 12, 7));
     const std::vector<Draw> draws = {
         {"wide", Mirror::None, {0, 0, 20, 9}, {1, 2, 40, 18}, {255, 255, 255, 255}},
         {"small", Mirror::None, {0, 0, 6, 7}, {10, 6, 6, 7}, {255, 128, 64, 200}},
         {nullptr, Mirror::None, {}, {4, 4, 20, 12}, {250, 20, 20, 100}},
         {"small", Mirror::Across, {2, 1, 4, 5}, {12, 9, 12, 15}, {100, 200, 255, 128}},
+        {"big", Mirror::None, {31, 2, 62, 9}, {3, 14, 31, 9}, {255, 255, 255, 180}},
         {"wide", Mirror::Upright, {0, 0, 13, 9}, {-5, 20, 39, 27}, {30, 255, 90, 230}},
         {"small", Mirror::None, {0, 0, 6, 7}, {30, 25, 17, 19}, {255, 255, 255, 90}},
     };
 
     Canvas batched(assets), oneByOne(assets);
-    for (const char* name : {"first row", "small", "wide", "tall", "taller"}) {
-        batched.textures->sprite(name);
-        oneByOne.textures->sprite(name);
-    }
-    const TexturePiece small = batched.textures->sprite("small");
-    ASSERT_TRUE(small.y == 31 && small.textureHeight == 224) << "the layout this test is built on moved";
+    ASSERT_EQ(batched.textures->sprite("big").textureWidth, 224);
 
     QuadBatch batch(batched.renderer, batched.counts);
     for (const Draw& d : draws) {
@@ -109,8 +103,8 @@ TEST(QuadBatch, DrawsWhatTheCopiesAndFillsOneByOneDraw) {
     batch.flush();
 
     EXPECT_EQ(batched.pixels(), oneByOne.pixels());
-    // The fill splits the copies into three calls: copies, the fill, copies.
-    EXPECT_EQ(batched.counts.calls, 3);
+    // Two copies from the atlas, the fill, a copy from the atlas, the big picture, two copies.
+    EXPECT_EQ(batched.counts.calls, 5);
     EXPECT_EQ(batched.counts.pieces, static_cast<int>(draws.size()));
 }
 

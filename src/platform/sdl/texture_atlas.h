@@ -27,17 +27,13 @@ struct TexturePiece {
     explicit operator bool() const { return texture != nullptr; }
 };
 
-// Small pictures packed side by side into a few shared textures, so that copies of different
-// pictures can go out in one draw call. A page is kPageWidth pixels wide and only as tall as
-// its rows of pictures need, in steps of kGrowth rows, so that it holds little more than the
-// pictures would as textures of their own: when a picture needs more, the page's texture is
-// made again, taller, and what it held is put back at the same places. The old texture stays
-// until the next frame (dropRetired()), for the draws of this frame that still use it.
+// Small pictures packed side by side into a few shared textures, pages kPageSize pixels
+// square made as they are needed, so that copies of different pictures can go out in one draw
+// call. Pages are never made again larger: a texture made again would hold its old pixels
+// and the new ones at once, and the allocator keeps what they leave.
 class TextureAtlas {
 public:
-    static constexpr int kPageWidth = 256;
-    static constexpr int kPageHeight = 1024;
-    static constexpr int kGrowth = 8;
+    static constexpr int kPageSize = 256;
     // Pictures wider or taller get textures of their own.
     static constexpr int kLargest = 128;
 
@@ -51,45 +47,35 @@ public:
         int page = -1;
         int x = 0, y = 0;
     };
-    // Places `source` turned over as `mirror` says, at most kLargest either way; the picture
-    // must outlive the atlas or its clear(). A page of -1 when no texture could be made.
+    // Places `source` turned over as `mirror` says, at most kLargest either way. A page of -1
+    // when no texture could be made.
     Spot add(const PixelImage& source, Mirror mirror);
-    // The picture at the spot, on its page's texture as it is now.
+    // The picture at the spot, on its page.
     TexturePiece piece(const Spot& spot, const PixelImage& image) const;
-    void dropRetired();
     void clear();
 
     // The pixels of the pages' textures, and of the pictures on them.
-    long pixels() const;
+    long pixels() const { return static_cast<long>(pages_.size()) * kPageSize * kPageSize; }
     long picturePixels() const { return picturePixels_; }
 
 private:
     struct Shelf {
         int y = 0, height = 0, used = 0;
     };
-    struct Placed {
-        const PixelImage* source;
-        Mirror mirror;
-        int x, y;
-    };
     struct Page {
         SDL_Texture* texture = nullptr;
-        int height = 0;  // of the texture
         std::vector<Shelf> shelves;
-        std::vector<Placed> placed;
         int bottom() const { return shelves.empty() ? 0 : shelves.back().y + shelves.back().height; }
     };
 
     // A place for a w x h picture on the page, or false.
     static bool findPlace(Page& page, int w, int h, int& x, int& y);
-    // Makes the page's texture at least `height` tall, with what it held; false when it cannot.
-    bool grow(Page& page, int height);
-    void upload(SDL_Texture* texture, const Placed& placed);
+    // A new page's texture, clear; null (logged) when none could be made.
+    SDL_Texture* makePage();
 
     SDL_Renderer* renderer_;
     Log& log_;
     std::vector<Page> pages_;
-    std::vector<SDL_Texture*> retired_;
     long picturePixels_ = 0;
 };
 

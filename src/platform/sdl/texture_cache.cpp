@@ -21,7 +21,6 @@ void TextureCache::clear() {
 }
 
 void TextureCache::use(const AssetLibrary& assets) {
-    atlas_.dropRetired();
     if (assets_ == &assets) return;
     clear();
     assets_ = &assets;

@@ -28,8 +28,7 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Textures belong to one library; handing in another starts the cache afresh. Called at
-    // the start of each frame.
+    // Textures belong to one library; handing in another starts the cache afresh.
     void use(const AssetLibrary& assets);
     // No texture in the piece when the library has no such picture.
     TexturePiece sprite(std::string_view name, Mirror mirror = Mirror::None);
