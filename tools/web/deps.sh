@@ -66,11 +66,13 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 # frame. Left out of SDL: the C library's iconv, whose Asian code pages (140 KB) would come for
 # SDL's own printf (SDL's built-in one does UTF-8, UTF-16/32 and Latin-1); YUV and run-length
 # surfaces, which the game never makes; the software renderer, since every browser the page
-# runs in draws through WebGL; disk audio and offscreen video.
+# runs in draws through WebGL; disk audio and offscreen video; every surface blitter but the
+# plain copies between formats that SDL_UpdateTexture converts pixels with (any other blit
+# would fall back to SDL's slow generic one).
 sdl=$(fetch libsdl2)
 build SDL2 "$sdl" -DCMAKE_BUILD_TYPE=MinSizeRel -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
   -DSDL_SYSTEM_ICONV=OFF -DSDL_DISKAUDIO=OFF -DSDL_OFFSCREEN=OFF \
-  "-DCMAKE_C_FLAGS=-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_VIDEO_RENDER_SW=0"
+  "-DCMAKE_C_FLAGS=-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_VIDEO_RENDER_SW=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_N_RGB565=0 -DSDL_HAVE_BLIT_AUTO=0"
 
 mixer=$(fetch libsdl2-mixer)
 build SDL2_mixer "$mixer" -DCMAKE_BUILD_TYPE=MinSizeRel -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF \

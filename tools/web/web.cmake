@@ -15,11 +15,21 @@ foreach(target ${SPARKRUN_TARGETS})
   target_include_directories(${target} SYSTEM BEFORE PRIVATE ${WEB_DIR}/compat)
 endforeach()
 
+# Built for size, the download: the code of a start or a level's loading, not of the frame's hot
+# paths: the level data's reading and the scenes' building, the game's rules and behaviours
+# (light beside drawing), the store, the command line and main(). The engine (scene, physics,
+# drawing, sound, assets) stays at -O3, where the start and the frames spend their time. The
+# link optimises for size too. That takes about 60 KB off the gzipped wasm.
+foreach(target sparkrun_content sparkrun_runs sparkrun_logic sparkrun_store sparkrun_local sparkrun)
+  target_compile_options(${target} PRIVATE -Oz)
+endforeach()
+
 # emscripten's optimising passes load node modules from Debian's folder; without them the
 # link still succeeds but the page's script and its .wasm no longer match.
 set_target_properties(sparkrun PROPERTIES OUTPUT_NAME index SUFFIX .html
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 target_link_options(sparkrun PRIVATE
+  -Oz
   -sUSE_SDL=0
   -fwasm-exceptions
   -sALLOW_MEMORY_GROWTH=1

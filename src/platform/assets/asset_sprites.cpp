@@ -100,12 +100,15 @@ int SpriteReader::readGrid(const AssetText& file, int line, const std::string& n
             file.fail(line, "row is " + std::to_string(row.size()) + " pixels wide, expected " +
                                 std::to_string(image.width) + " like the first row of '" + name + "'");
         }
+        // Sized a row at a time: the art is millions of pixels, decoded at every start.
+        const std::size_t rowStart = image.pixels.size();
+        image.pixels.resize(rowStart + row.size());
         for (std::size_t x = 0; x < row.size(); ++x) {
             const char c = row[x];
             if (c == '.') {
-                image.pixels.push_back(0);
+                image.pixels[rowStart + x] = 0;
             } else if (palette.has(c)) {
-                image.pixels.push_back(palette.color(c));
+                image.pixels[rowStart + x] = palette.color(c);
             } else {
                 file.fail(line,
                           std::string("'") + c + "' at column " + std::to_string(x + 1) + " is not in the palette");
