@@ -13,7 +13,10 @@ AssetText AssetText::read(const std::filesystem::path& file) {
     if (!in) throw AssetError(file.string() + ": cannot be read");
     // In blocks: copied through the stream buffer a character at a time, the files took most
     // of the start in the browser.
+    std::error_code sizeUnknown;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeUnknown);
     std::string content;
+    if (!sizeUnknown) content.reserve(static_cast<std::size_t>(size));
     char block[16384];
     do {
         in.read(block, sizeof block);
