@@ -33,7 +33,7 @@ struct TexturePiece {
 // and the new ones at once, and the allocator keeps what they leave.
 class TextureAtlas {
 public:
-    static constexpr int kPageSize = 256;
+    static constexpr int kPageSize = 384;
     // Pictures wider or taller get textures of their own.
     static constexpr int kLargest = 128;
 
