@@ -44,6 +44,9 @@ target_link_options(sparkrun PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']"
   -lidbfs.js
   --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets
+  # The playthroughs and their routes are for the tests and the tools, which the page leaves out.
+  --exclude-file=${CMAKE_SOURCE_DIR}/assets/replays
+  --exclude-file=${CMAKE_SOURCE_DIR}/assets/routes
   --shell-file ${WEB_DIR}/shell.html
   --pre-js ${WEB_PAGE_SCRIPT})
 # The packed assets are made at link time, so a changed asset relinks.
